@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/design/item_list.h"
+#include "game/design/item_type.h"
+#include "game/design/level_requirement_list.h"
+#include "game/design/map_object_type.h"
+#include "game/design/weapon_type.h"
+#include "game/progression/upgradeable_value.h"
+
+namespace content {
+
+// Owns every design data asset of a run. Assets refer to each other by address, so each one keeps
+// its address for the life of this object; it is therefore neither copied nor moved (hold it by
+// unique_ptr). Lookups walk the assets in the order they were added and take the first match.
+class DesignData {
+public:
+    DesignData() = default;
+    DesignData(const DesignData&) = delete;
+    DesignData& operator=(const DesignData&) = delete;
+
+    // Adding never checks names: the loader reports repeated names before it adds.
+    // An added item type is also appended to the item list.
+    game::ItemType& AddItemType(game::ItemType item);
+    game::LevelRequirementList& AddLevelTable(game::LevelRequirementList table);
+    template <typename Kind, typename... Args>
+    Kind& AddUpgradeableValue(Args&&... args) {
+        auto value = std::make_unique<Kind>(std::forward<Args>(args)...);
+        Kind& added = *value;
+        ownedUpgradeableValues.push_back(std::move(value));
+        upgradeableValues.push_back(&added);
+        return added;
+    }
+    game::MapObjectType& AddMapObjectType(game::MapObjectType type);
+    game::WeaponType& AddWeaponType(game::WeaponType type);
+
+    [[nodiscard]] const game::ItemList& GetItemList() const { return itemList; }
+    [[nodiscard]] const game::LevelRequirementList* FindLevelTable(std::string_view name) const;
+    [[nodiscard]] const game::MapObjectType* FindMapObjectType(std::string_view objectName) const;
+    [[nodiscard]] const game::WeaponType* FindWeaponType(std::string_view weaponName) const;
+
+    // Upgradeable values carry the run's levels, so they are handed out for change.
+    [[nodiscard]] game::UpgradeableValue* FindUpgradeableValue(std::string_view valueName);
+    [[nodiscard]] std::span<game::UpgradeableValue* const> UpgradeableValues() { return upgradeableValues; }
+
+private:
+    // Deques keep the addresses of their elements when they grow at the back.
+    std::deque<game::ItemType> itemTypes;
+    game::ItemList itemList;
+    std::deque<game::LevelRequirementList> levelTables;
+    std::vector<std::unique_ptr<game::UpgradeableValue>> ownedUpgradeableValues;
+    std::vector<game::UpgradeableValue*> upgradeableValues;
+    std::deque<game::MapObjectType> mapObjectTypes;
+    std::deque<game::WeaponType> weaponTypes;
+};
+
+} // namespace content

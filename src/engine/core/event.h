@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// A listener list. Adding, removing and raising are safe while a raise is under way: a raise
+// calls the listeners that were present when it began and have not been removed since.
+template <typename... Args>
+class Event {
+public:
+    using Listener = std::function<void(Args...)>;
+    using ListenerId = std::size_t;
+
+    ListenerId AddListener(Listener listener) {
+        const ListenerId id = nextId++;
+        entries.push_back(Entry{id, std::move(listener), false});
+        return id;
+    }
+
+    void RemoveListener(ListenerId id) {
+        for (Entry& entry : entries) {
+            if (entry.id == id && !entry.removed) {
+                entry.removed = true;
+                ++removedCount;
+            }
+        }
+        Compact();
+    }
+
+    void RemoveAllListeners() {
+        for (Entry& entry : entries) {
+            entry.removed = true;
+        }
+        removedCount = entries.size();
+        Compact();
+    }
+
+    [[nodiscard]] bool HasListeners() const { return entries.size() > removedCount; }
+    [[nodiscard]] std::size_t ListenerCount() const { return entries.size() - removedCount; }
+
+    void Invoke(Args... args) {
+        ++raiseDepth;
+        const std::size_t count = entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (entries[i].removed) {
+                continue;
+            }
+            // Copied so that a listener that removes itself does not destroy the call under way.
+            Listener listener = entries[i].listener;
+            listener(args...);
+        }
+        --raiseDepth;
+        Compact();
+    }
+
+private:
+    struct Entry {
+        ListenerId id;
+        Listener listener;
+        bool removed;
+    };
+
+    void Compact() {
+        if (raiseDepth > 0 || removedCount == 0) {
+            return;
+        }
+        std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
+        removedCount = 0;
+    }
+
+    std::vector<Entry> entries;
+    std::size_t removedCount = 0;
+    ListenerId nextId = 1;
+    int raiseDepth = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#include "engine/core/input.h"
+
+namespace engine {
+
+void Input::PressKey(Key key) {
+    if (!held[Index(key)]) {
+        pressed[Index(key)] = true;
+    }
+    held[Index(key)] = true;
+}
+
+void Input::ReleaseKey(Key key) {
+    if (held[Index(key)]) {
+        released[Index(key)] = true;
+    }
+    held[Index(key)] = false;
+}
+
+void Input::BeginFrame() {
+    pressed.reset();
+    released.reset();
+}
+
+void Input::Reset() {
+    held.reset();
+    BeginFrame();
+}
+
+} // namespace engine

@@ -1,0 +1,235 @@
+#include "engine/platform/preference_store.h"
+
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/platform/data_directory.h"
+#include "engine/platform/date_time.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Temporary files younger than this may belong to a save under way in another process (tests share a
+// data directory); older ones are leftovers of an interrupted save.
+constexpr std::chrono::seconds StaleTemporaryAge{600};
+
+// Enough for a few saves a second to each find a free name; past that, something is wrong.
+constexpr int MaxMoveAsideSuffix = 1000;
+
+constexpr std::string_view LoadConsequence = "starting with empty preferences";
+
+std::unique_ptr<PreferenceStore>& SharedSlot() {
+    static std::unique_ptr<PreferenceStore> slot;
+    return slot;
+}
+
+bool PathTaken(const std::filesystem::path& path) {
+    std::error_code error;
+    // symlink_status, so that a dangling link still counts as taken and is never replaced.
+    const auto status = std::filesystem::symlink_status(path, error);
+    return status.type() != std::filesystem::file_type::not_found;
+}
+
+// The file's bytes, or empty with `reason` set when it cannot be read.
+std::string ReadWhole(const std::filesystem::path& path, std::string& reason) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        reason = error ? error.message() : "not a regular file";
+        return {};
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        reason = "cannot be opened";
+        return {};
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) {
+        reason = "read error";
+        return {};
+    }
+    return std::move(bytes).str();
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file(std::move(file)) { Load(); }
+
+PreferenceStore& PreferenceStore::Shared() {
+    std::unique_ptr<PreferenceStore>& slot = SharedSlot();
+    if (!slot) {
+        slot = std::make_unique<PreferenceStore>(DataDirectory() / "prefs.json");
+    }
+    return *slot;
+}
+
+void PreferenceStore::SetSharedForTesting(std::unique_ptr<PreferenceStore> store) { SharedSlot() = std::move(store); }
+
+bool PreferenceStore::HasKey(const std::string& key) const { return values.contains(key); }
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        return fallback;
+    }
+    const std::string* text = std::get_if<std::string>(&found->second);
+    return text != nullptr ? *text : fallback;
+}
+
+void PreferenceStore::SetString(const std::string& key, const std::string& value) { values[key] = value; }
+
+int PreferenceStore::GetInt(const std::string& key, int fallback) const {
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        return fallback;
+    }
+    const int* number = std::get_if<int>(&found->second);
+    return number != nullptr ? *number : fallback;
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value) { values[key] = value; }
+
+void PreferenceStore::DeleteKey(const std::string& key) { values.erase(key); }
+
+void PreferenceStore::DeleteAll() { values.clear(); }
+
+void PreferenceStore::Load() {
+    if (const int removed = RemoveStaleTemporaries(file, StaleTemporaryAge); removed > 0) {
+        Log::Info("removed " + std::to_string(removed) + " temporary file(s) left by an interrupted save of " +
+                  file.string());
+    }
+    if (!PathTaken(file)) {
+        return;
+    }
+    std::string reason;
+    const std::string text = ReadWhole(file, reason);
+    if (!reason.empty()) {
+        MoveAside(reason, LoadConsequence);
+        return;
+    }
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        MoveAside(std::string("not JSON: ") + error.what(), LoadConsequence);
+        return;
+    }
+    if (!root.is_object()) {
+        MoveAside(std::string("not a JSON object but ") + root.type_name(), LoadConsequence);
+        return;
+    }
+    for (const auto& [key, value] : root.items()) {
+        if (value.is_string()) {
+            values[key] = value.get<std::string>();
+            continue;
+        }
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)) {
+            values[key] = static_cast<int>(value.get<std::uint64_t>());
+            continue;
+        }
+        if (value.is_number_integer() && !value.is_number_unsigned()) {
+            const auto number = value.get<std::int64_t>();
+            if (number >= INT_MIN && number <= INT_MAX) {
+                values[key] = static_cast<int>(number);
+                continue;
+            }
+        }
+        const std::string kind = value.is_number_integer() ? "a whole number out of range"
+                                 : value.is_number_float() ? "a fraction"
+                                                           : value.type_name();
+        Log::Warning("preferences " + file.string() + ": dropped key \"" + key + "\", its value is " + kind +
+                     ", which the store never writes");
+    }
+}
+
+bool PreferenceStore::MoveAside(std::string reason, std::string_view consequence) {
+    const std::string base = file.filename().string() + ".corrupt-" + DateTime::FormatUtcStamp(DateTime::UtcNowTicks());
+    std::filesystem::path target = file.parent_path() / base;
+    for (int suffix = 1; PathTaken(target) && suffix <= MaxMoveAsideSuffix; ++suffix) {
+        target = file.parent_path() / (base + "-" + std::to_string(suffix));
+    }
+    std::error_code error;
+    if (PathTaken(target)) {
+        error = std::make_error_code(std::errc::file_exists);
+    } else {
+        std::filesystem::rename(file, target, error);
+    }
+    if (error) {
+        unreadableInPlace = true;
+        Log::Error("preferences file " + file.string() + " is unreadable (" + reason + ") and could not be moved to " +
+                   target.string() + " (" + error.message() + "); it will not be overwritten until it can be");
+        unreadableReason = std::move(reason);
+        return false;
+    }
+    unreadableInPlace = false;
+    unreadableReason.clear();
+    movedAside = target;
+    std::string syncError;
+    const std::filesystem::path folder = target.parent_path();
+    // Best effort: a lost rename after a power cut only means the file is found unreadable again.
+    (void)SyncDirectory(folder.empty() ? std::filesystem::path(".") : folder, syncError);
+    Log::Warning("preferences file " + file.string() + " is unreadable (" + reason + "); moved it aside to " +
+                 target.string() + "; " + std::string(consequence));
+    return true;
+}
+
+bool PreferenceStore::Save() {
+    if (unreadableInPlace && PathTaken(file) && !MoveAside(unreadableReason, "saving the current preferences")) {
+        Log::Error("cannot save preferences to " + file.string() +
+                   ": the unreadable file there could not be moved aside");
+        return false;
+    }
+    unreadableInPlace = false;
+
+    if (const std::filesystem::path folder = file.parent_path(); !folder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) {
+            Log::Error("cannot save preferences to " + file.string() + ": cannot create " + folder.string() + ": " +
+                       error.message());
+            return false;
+        }
+    }
+
+    Json root = Json::object();
+    for (const auto& [key, value] : values) {
+        if (const std::string* text = std::get_if<std::string>(&value)) {
+            root[key] = *text;
+        } else {
+            root[key] = std::get<int>(value);
+        }
+    }
+    std::string text;
+    try {
+        text = root.dump(2);
+    } catch (const Json::type_error& error) {
+        // Only invalid UTF-8 gets here. Saving the rest beats losing every value.
+        Log::Warning("preferences " + file.string() + ": a key or text is not valid UTF-8 (" + error.what() +
+                     "); its bad bytes are saved as U+FFFD");
+        text = root.dump(2, ' ', false, Json::error_handler_t::replace);
+    }
+    text += '\n';
+
+    const AtomicWriteResult result = WriteFileAtomically(file, text, writeHook);
+    if (!result) {
+        Log::Error("cannot save preferences to " + file.string() + ": " + result.error +
+                   "; the previous file is unchanged");
+        return false;
+    }
+    if (!result.error.empty()) {
+        Log::Warning("preferences saved to " + file.string() + ", but " + result.error);
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/canvas_group.h"
+#include "game/design/item_list.h"
+
+namespace game {
+
+// The scene-wide game services: item lookup by name, the frame rate and the creative mode that hides
+// parts of the interface while the game is being filmed or authored.
+class GameController : public engine::Behaviour {
+public:
+    static constexpr int ExecutionOrder = -100;
+
+    // The live game services, or null.
+    [[nodiscard]] static GameController* Instance() { return instance.Get(); }
+
+    // Set in the scene.
+    engine::Ref<engine::GameObject> settingsButton;
+    engine::Ref<engine::CanvasGroup> missionPanelCanvasGroup;
+    engine::Ref<engine::GameObject> developerWindow;
+    engine::Ref<engine::GameObject> creativeHand;
+    bool isCreativeMode = false;
+    const ItemList* itemList = nullptr;
+
+    // Only where development settings allow it; in a player's build always false.
+    [[nodiscard]] bool IsCreativeMode() const;
+    // The item definition of that name, or null.
+    [[nodiscard]] const ItemType* ToItemType(const std::string& itemName) const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    static inline engine::Ref<GameController> instance;
+};
+
+} // namespace game
