@@ -28,7 +28,15 @@ namespace {
 using Json = nlohmann::json;
 using Errors = std::vector<std::string>;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Built by appending: GCC 12 at -O3 reports a false overlap for "\"" + text + "\"".
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
 
 std::string FieldLabel(std::string_view label, std::string_view field) {
     return std::string(label) + ": field " + Quoted(field);
@@ -392,34 +400,41 @@ private:
     }
 
     void LoadLevels(const Json& levels, const std::string& tableLabel, game::LevelRequirementList& out) {
-        const auto label = [&](const Json&, std::size_t index) { return tableLabel + ": level " + std::to_string(index); };
-        ForEachEntry(levels, FieldLabel(tableLabel, "Levels"), label, errors, [&](EntryReader& reader, std::size_t index) {
-            // The last level's price is never charged, so only the others must name one.
-            const bool priced = index + 1 < levels.size();
-            game::LevelRequirementInfo level;
-            reader.Required("Value", level.Value);
-            level.RequiredItemType = reader.Reference("RequiredItemType", priced, "item",
-                                                      [&](std::string_view n) { return FindItem(n); });
-            if (priced) {
-                reader.Required("RequiredItemCount", level.RequiredItemCount);
-            } else {
-                reader.Optional("RequiredItemCount", level.RequiredItemCount);
-            }
-            out.Levels.push_back(level);
-        });
+        const auto label = [&](const Json&, std::size_t index) {
+            return tableLabel + ": level " + std::to_string(index);
+        };
+        ForEachEntry(levels, FieldLabel(tableLabel, "Levels"), label, errors,
+                     [&](EntryReader& reader, std::size_t index) {
+                         // The last level's price is never charged, so only the others must name one.
+                         out.Levels.push_back(ReadLevel(reader, index + 1 < levels.size()));
+                     });
+    }
+
+    game::LevelRequirementInfo ReadLevel(EntryReader& reader, bool priced) const {
+        game::LevelRequirementInfo level;
+        reader.Required("Value", level.Value);
+        level.RequiredItemType =
+            reader.Reference("RequiredItemType", priced, "item", [&](std::string_view n) { return FindItem(n); });
+        if (priced) {
+            reader.Required("RequiredItemCount", level.RequiredItemCount);
+        } else {
+            reader.Optional("RequiredItemCount", level.RequiredItemCount);
+        }
+        return level;
     }
 
     void LoadUpgradeableValues(const DesignFile& file) {
         file.ForEach("UpgradeableValues", "upgradeable value", "ValueName", [&](EntryReader& reader, std::size_t) {
             std::string kind;
             const bool hasKind = reader.Required("Kind", kind);
-            const std::optional<std::string> name = reader.UniqueName(
-                "ValueName", "upgradeable value",
-                [&](const std::string& n) { return data->FindUpgradeableValue(n) != nullptr; });
+            const std::optional<std::string> name =
+                reader.UniqueName("ValueName", "upgradeable value",
+                                  [&](const std::string& n) { return data->FindUpgradeableValue(n) != nullptr; });
             std::string island;
             reader.Optional("IslandName", island);
-            const game::LevelRequirementList* table = reader.Reference(
-                "LevelRequirementList", true, "level table", [&](std::string_view n) { return data->FindLevelTable(n); });
+            const game::LevelRequirementList* table =
+                reader.Reference("LevelRequirementList", true, "level table",
+                                 [&](std::string_view n) { return data->FindLevelTable(n); });
             if (hasKind) {
                 AddUpgradeableValue(reader, kind, name, std::move(island), table);
             }

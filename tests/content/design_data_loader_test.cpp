@@ -1,5 +1,6 @@
 #include "content/design_data_loader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -29,9 +30,11 @@ using testing::UnorderedElementsAre;
 class DesignDataLoaderTest : public testing::Test {
 protected:
     void SetUp() override {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        // Parameterised test names hold a slash, which must not make a nested folder.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
         folder = std::filesystem::temp_directory_path() /
-                 ("islewright_design_" + std::string(test->name()) + "_" + std::to_string(getpid()));
+                 ("islewright_design_" + name + "_" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         logSink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
@@ -51,9 +54,7 @@ protected:
     void Write(const std::string& file, const std::string& text) const { std::ofstream(folder / file) << text; }
 
     // The smallest items file most fixtures build on.
-    void WriteItems() const {
-        Write("items.json", R"({"Items": [{"ItemName": "Wood"}, {"ItemName": "Stone"}]})");
-    }
+    void WriteItems() const { Write("items.json", R"({"Items": [{"ItemName": "Wood"}, {"ItemName": "Stone"}]})"); }
 
     std::filesystem::path folder;
     int logSink = 0;
@@ -247,9 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(items.json: item "Stone": field "ExchangeItem": no item named "Gold")"},
         FaultCase{"SalableWithoutExchangeItem", R"({"Items": [{"ItemName": "Stone", "Salable": true}]})", nullptr,
                   R"(items.json: item "Stone": field "ExchangeItem": required when Salable is true)"},
-        FaultCase{"ExchangeItemWrongType",
-                  R"({"Items": [{"ItemName": "Stone", "Salable": true, "ExchangeItem": 5}]})", nullptr,
-                  R"(items.json: item "Stone": field "ExchangeItem": expected text)"},
+        FaultCase{"ExchangeItemWrongType", R"({"Items": [{"ItemName": "Stone", "Salable": true, "ExchangeItem": 5}]})",
+                  nullptr, R"(items.json: item "Stone": field "ExchangeItem": expected text)"},
         FaultCase{"EntryNotAnObject", R"({"Items": ["Stone"]})", nullptr, R"(items.json: item #1: expected an object)"},
         FaultCase{"SectionNotAList", R"({"Items": {"ItemName": "Stone"}})", nullptr,
                   R"(items.json: section "Items": expected a list)"},
@@ -262,19 +262,20 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"LevelTables": [{"Name": "T", "Levels": [
                       {"Value": 1, "RequiredItemType": "Wood"}, {"Value": 2}]}]})",
                   R"(upgrades.json: level table "T": level 0: field "RequiredItemCount": missing)"},
-        FaultCase{"LevelValueWrongType", nullptr,
-                  R"({"LevelTables": [{"Name": "T", "Levels": [{"Value": "ten"}]}]})",
+        FaultCase{"LevelValueWrongType", nullptr, R"({"LevelTables": [{"Name": "T", "Levels": [{"Value": "ten"}]}]})",
                   R"(upgrades.json: level table "T": level 0: field "Value": expected a number)"},
         FaultCase{"NoLevels", nullptr, R"({"LevelTables": [{"Name": "T", "Levels": []}]})",
                   R"(upgrades.json: level table "T": field "Levels": needs at least one level)"},
         FaultCase{"LevelsNotAList", nullptr, R"({"LevelTables": [{"Name": "T", "Levels": 3}]})",
                   R"(upgrades.json: level table "T": field "Levels": expected a list)"},
-        FaultCase{"RepeatedLevelTable", nullptr,
-                  R"({"LevelTables": [{"Name": "T", "Levels": [{"Value": 1}]}, {"Name": "T", "Levels": [{"Value": 1}]}]})",
-                  R"(upgrades.json: level table "T": field "Name": repeats the name of an earlier level table)"},
-        FaultCase{"UnknownLevelTable", nullptr,
-                  R"({"UpgradeableValues": [{"Kind": "BagCapacity", "ValueName": "Bag", "LevelRequirementList": "X"}]})",
-                  R"(upgrades.json: upgradeable value "Bag": field "LevelRequirementList": no level table named "X")"},
+        FaultCase{
+            "RepeatedLevelTable", nullptr,
+            R"({"LevelTables": [{"Name": "T", "Levels": [{"Value": 1}]}, {"Name": "T", "Levels": [{"Value": 1}]}]})",
+            R"(upgrades.json: level table "T": field "Name": repeats the name of an earlier level table)"},
+        FaultCase{
+            "UnknownLevelTable", nullptr,
+            R"({"UpgradeableValues": [{"Kind": "BagCapacity", "ValueName": "Bag", "LevelRequirementList": "X"}]})",
+            R"(upgrades.json: upgradeable value "Bag": field "LevelRequirementList": no level table named "X")"},
         FaultCase{"UnknownKind", nullptr,
                   R"({"LevelTables": [{"Name": "T", "Levels": [{"Value": 1}]}],
                       "UpgradeableValues": [{"Kind": "Bag", "ValueName": "Bag", "LevelRequirementList": "T"}]})",

@@ -16,14 +16,14 @@ void Input::ReleaseKey(Key key) {
     held[Index(key)] = false;
 }
 
-void Input::BeginFrame() {
+void Input::EndFrame() {
     pressed.reset();
     released.reset();
 }
 
 void Input::Reset() {
     held.reset();
-    BeginFrame();
+    EndFrame();
 }
 
 } // namespace engine

@@ -12,7 +12,7 @@ enum class Key : std::size_t {
 };
 
 // Key state for the current frame. The platform (or a test) reports presses and releases; the frame
-// loop clears the per-frame edges at the start of each frame.
+// loop clears the per-frame edges at the end of each frame.
 class Input {
 public:
     [[nodiscard]] static bool GetKey(Key key) { return held[Index(key)]; }
@@ -21,7 +21,7 @@ public:
 
     static void PressKey(Key key);
     static void ReleaseKey(Key key);
-    static void BeginFrame();
+    static void EndFrame();
     static void Reset();
 
 private:

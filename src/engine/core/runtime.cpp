@@ -43,7 +43,6 @@ bool Runtime::Exists() { return current != nullptr; }
 
 void Runtime::Step(float deltaSeconds) {
     Time::Advance(deltaSeconds);
-    Input::BeginFrame();
     RunPhase(FramePhase::Input);
     RunPhase(FramePhase::Physics);
     scenes.RunStartsAndUpdates();
@@ -54,6 +53,9 @@ void Runtime::Step(float deltaSeconds) {
     RunPhase(FramePhase::Render);
     routines.ResumeEndOfFrame();
     scenes.ProcessDestructions();
+    // Presses reported between frames (or while the input phase pumps events) belong to the frame
+    // that follows them, so the edges are cleared only once this frame is done with them.
+    Input::EndFrame();
 }
 
 int Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook) {

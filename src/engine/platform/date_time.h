@@ -7,7 +7,7 @@
 namespace engine {
 
 // The current UTC date and time as a count of 100-nanosecond ticks since 0001-01-01 00:00:00 UTC in the
-// proleptic Gregorian calendar (the .NET convention the spec's saved timestamps use). Valid ticks lie in
+// proleptic Gregorian calendar (the .NET convention that saved production times use). Valid ticks lie in
 // [0, MaxTicks]; the helpers below assume that range.
 //
 // Now comes from an injectable clock so that tests can fix it. The clock is process-wide state and, like

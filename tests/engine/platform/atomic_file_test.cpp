@@ -8,15 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/platform_test_support.h"
+#include "support/test_support.h"
 
 namespace {
 
 using engine::WriteFileAtomically;
 using engine::WriteStage;
-using platform_test::ReadFile;
-using platform_test::TempFolder;
-using platform_test::WriteFile;
+using test_support::ReadFile;
+using test_support::TempFolder;
+using test_support::WriteFile;
 
 // Entries of the folder that are temporary files of `target`.
 std::vector<std::string> Temporaries(const TempFolder& folder, const std::filesystem::path& target) {

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/platform_test_support.h"
+#include "support/test_support.h"
 
 namespace {
 
-using platform_test::ScopedEnv;
-using platform_test::TempFolder;
+using test_support::ScopedEnv;
+using test_support::TempFolder;
 
 TEST(DataDirectoryTest, ExplicitVariableComesFirst) {
     const ScopedEnv explicitDir("ISLEWRIGHT_DATA_DIR", "/tmp/islewright-explicit");
@@ -54,7 +54,7 @@ TEST(DataDirectoryTest, CurrentFolderAsLastResort) {
     const ScopedEnv explicitDir("ISLEWRIGHT_DATA_DIR", std::nullopt);
     const ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
     const ScopedEnv home("HOME", std::nullopt);
-    const platform_test::LogCapture log;
+    const test_support::LogCapture log;
     EXPECT_EQ(engine::DataDirectory(), std::filesystem::path("islewright-data"));
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, {"islewright-data"}));
 }
@@ -70,17 +70,17 @@ TEST(DataDirectoryTest, ResolvingCreatesNothingButCreateDataDirectoryDoes) {
     EXPECT_EQ(engine::CreateDataDirectory(), nested);
     EXPECT_TRUE(std::filesystem::is_directory(nested));
     // Already there: no error.
-    const platform_test::LogCapture log;
+    const test_support::LogCapture log;
     EXPECT_EQ(engine::CreateDataDirectory(), nested);
     EXPECT_FALSE(log.Has(engine::LogLevel::Error));
 }
 
 TEST(DataDirectoryTest, CreateDataDirectoryLogsWhenItCannot) {
     const TempFolder folder;
-    platform_test::WriteFile(folder / "blocker", "a file, not a folder");
+    test_support::WriteFile(folder / "blocker", "a file, not a folder");
     const std::filesystem::path blocked = folder / "blocker/islewright";
     const ScopedEnv explicitDir("ISLEWRIGHT_DATA_DIR", blocked.string());
-    const platform_test::LogCapture log;
+    const test_support::LogCapture log;
     EXPECT_EQ(engine::CreateDataDirectory(), blocked);
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, {blocked.string()}));
 }

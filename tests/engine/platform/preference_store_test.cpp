@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "engine/platform/date_time.h"
-#include "engine/platform/platform_test_support.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ using engine::DateTime;
 using engine::LogLevel;
 using engine::PreferenceStore;
 using engine::WriteStage;
-using platform_test::LogCapture;
-using platform_test::ReadFile;
-using platform_test::TempFolder;
-using platform_test::WriteFile;
+using test_support::LogCapture;
+using test_support::ReadFile;
+using test_support::TempFolder;
+using test_support::WriteFile;
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
@@ -366,7 +366,7 @@ TEST_F(PreferenceStoreTest, InvalidUtf8IsSavedAsReplacementCharacters) {
 
 TEST_F(PreferenceStoreTest, SharedStoreOpensPrefsJsonInTheDataDirectory) {
     const auto dataDir = folder / "data";
-    const platform_test::ScopedEnv env("ISLEWRIGHT_DATA_DIR", dataDir.string());
+    const test_support::ScopedEnv env("ISLEWRIGHT_DATA_DIR", dataDir.string());
     PreferenceStore::SetSharedForTesting(nullptr);
 
     PreferenceStore& shared = PreferenceStore::Shared();

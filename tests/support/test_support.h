@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers shared by the engine/platform tests: a scratch folder per test, a log recorder and a scoped
+// Helpers shared by the tests: a scratch folder per test, a log recorder and a scoped
 // environment variable.
 
 #include <algorithm>
@@ -21,7 +21,7 @@
 
 #include "engine/core/log.h"
 
-namespace platform_test {
+namespace test_support {
 
 // A fresh folder under the system temporary directory, removed with everything in it at the end.
 class TempFolder {
@@ -29,7 +29,7 @@ public:
     TempFolder() {
         static std::atomic<int> counter{0};
         std::random_device random;
-        const std::string name = "islewright-platform-test-" + std::to_string(::getpid()) + "-" +
+        const std::string name = "islewright-test-" + std::to_string(::getpid()) + "-" +
                                  std::to_string(counter++) + "-" + std::to_string(random());
         path = std::filesystem::temp_directory_path() / name;
         std::filesystem::create_directories(path);
@@ -133,4 +133,4 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view conten
     out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
 }
 
-} // namespace platform_test
+} // namespace test_support
