@@ -28,6 +28,11 @@ Runtime::Runtime() {
 Runtime::~Runtime() {
     scenes.UnloadAll();
     routines.Clear();
+    // Newest first, since a service may use one made before it.
+    while (!services.empty()) {
+        services.pop_back();
+    }
+    hooks.clear();
     current = nullptr;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/routine_scheduler.h"
@@ -33,6 +36,25 @@ public:
     int AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(int id);
 
+    // An engine service (physics world, navigation, tweens ...) made on first use and kept for the
+    // life of the runtime. A service is constructed from the runtime, so it can add its phase hooks,
+    // and outlives every scene object, so components can unregister from it when destroyed.
+    template <typename T>
+    [[nodiscard]] T& Service() {
+        const std::type_index key(typeid(T));
+        for (auto& [type, service] : services) {
+            if (type == key) {
+                return *static_cast<T*>(service.get());
+            }
+        }
+        auto created = std::make_unique<T>(*this);
+        T& result = *created;
+        services.emplace_back(key, std::unique_ptr<void, void (*)(void*)>(created.release(), [](void* p) {
+                                  delete static_cast<T*>(p);
+                              }));
+        return result;
+    }
+
 private:
     void RunPhase(FramePhase phase);
 
@@ -46,6 +68,7 @@ private:
     RoutineScheduler routines;
     std::vector<Hook> hooks;
     int nextHookId = 1;
+    std::vector<std::pair<std::type_index, std::unique_ptr<void, void (*)(void*)>>> services;
 };
 
 } // namespace engine

@@ -27,9 +27,9 @@ public:
         // A label for the level designer only.
         std::string LayerName;
         // Where the layer falls back to; may be empty.
-        engine::Ref<State> BaseState;
+        engine::Ref<State> BaseState{};
         // Empty before the first switch, and once the state has been destroyed.
-        engine::Ref<State> CurrentState;
+        engine::Ref<State> CurrentState{};
 
         // Switches this layer (number `layer` of `stateMachine`) to `state`, which may be none. Switching
         // to the state already current does nothing at all; a destroyed state counts as none.
