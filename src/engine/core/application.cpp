@@ -14,6 +14,12 @@ void Application::SetFocus(bool hasFocus) {
     }
 }
 
+void Application::AnnounceFocus() {
+    if (Runtime::Exists()) {
+        Runtime::Current().Scenes().BroadcastApplicationFocus(state.focused);
+    }
+}
+
 void Application::Quit() {
     if (state.quitting) {
         return;

@@ -17,6 +17,9 @@ public:
     [[nodiscard]] static bool HasFocus() { return state.focused; }
     // Reports a focus change to every component (no call when nothing changed).
     static void SetFocus(bool hasFocus);
+    // Tells every component the focus the application has, as the platform does once at start-up, so
+    // that work left over from an earlier session (reminders, say) is settled.
+    static void AnnounceFocus();
     // Tells every component the application is quitting and asks the frame loop to stop.
     static void Quit();
     [[nodiscard]] static bool IsQuitting() { return state.quitting; }

@@ -63,7 +63,8 @@ TEST_F(NotificationDesktopServiceTest, ScheduledNotificationsSurviveARestartExac
         DesktopNotificationService service(file);
         service.Schedule(Reminder().channel, Reminder().notification);
         service.Schedule(Bare().channel, Bare().notification);
-        EXPECT_TRUE(log.Has(LogLevel::Info, {"scheduled", "\"Help me!\"", "channel_id", "20261223T210455Z", "86400 s"}));
+        EXPECT_TRUE(
+            log.Has(LogLevel::Info, {"scheduled", "\"Help me!\"", "channel_id", "20261223T210455Z", "86400 s"}));
     }
     const LogCapture log;
     const DesktopNotificationService restarted(file);

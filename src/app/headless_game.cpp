@@ -1,0 +1,69 @@
+#include "app/headless_game.h"
+
+#include <iostream>
+
+#include "content/content_folder.h"
+#include "content/design_data_loader.h"
+#include "content/game_scene.h"
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/platform/data_directory.h"
+#include "game/items/bag_controller.h"
+
+namespace app {
+
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr int FramesPerSecond = 60;
+
+void PrintStatus(std::ostream& out, int second) {
+    out << "second " << second << ": frame " << engine::Time::FrameCount() << ", game time " << engine::Time::GameTime()
+        << " s";
+    if (const game::BagController* bag = game::BagController::Instance()) {
+        out << ", bag " << bag->GetCount() << "/" << bag->GetCapacity();
+    }
+    out << '\n';
+}
+
+} // namespace
+
+int RunHeadless(int frames, std::ostream& out) {
+    engine::Log::OpenFile((engine::CreateDataDirectory() / "islewright.log").string());
+    const auto folder = content::DefaultContentFolder();
+    content::DesignDataLoadResult design = content::LoadDesignData(folder);
+    if (!design.Succeeded()) {
+        std::cerr << "islewright: the design data in " << folder << " could not be loaded:\n";
+        for (const std::string& error : design.Errors) {
+            std::cerr << "  " << error << '\n';
+        }
+        return 1;
+    }
+
+    int status = 0;
+    {
+        engine::Runtime runtime;
+        content::RegisterGameScenes(runtime.Scenes(), *design.Data);
+        if (!runtime.Scenes().LoadScene(content::GameSceneName)) {
+            return 1;
+        }
+        for (int frame = 1; frame <= frames; ++frame) {
+            runtime.Step(FrameSeconds);
+            if (frame == 1) {
+                engine::Application::AnnounceFocus();
+            }
+            if (frame % FramesPerSecond == 0) {
+                PrintStatus(out, frame / FramesPerSecond);
+            }
+        }
+        engine::Application::SetFocus(false);
+        engine::Application::Quit();
+    }
+    out << "stopped after " << frames << " frames; the game was saved in " << engine::DataDirectory().string() << '\n';
+    engine::Log::OpenFile("");
+    return status;
+}
+
+} // namespace app

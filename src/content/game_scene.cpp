@@ -1,0 +1,41 @@
+#include "content/game_scene.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "game/data/game_data_controller.h"
+#include "game/items/bag_controller.h"
+#include "game/progression/upgradeable_values_controller.h"
+#include "game/services/game_controller.h"
+
+namespace content {
+
+namespace {
+
+void BuildGameScene(engine::Scene& scene, DesignData& design) {
+    // The starting record of a new game: an empty bag, no upgrades bought, a fresh world.
+    scene.CreateGameObject("GameData").AddComponent<game::GameDataController>().SetData(game::GameData{});
+
+    auto& services = scene.CreateGameObject("GameController").AddComponent<game::GameController>();
+    services.itemList = &design.GetItemList();
+
+    auto& bag = scene.CreateGameObject("Bag").AddComponent<game::BagController>();
+    bag.itemList = &design.GetItemList();
+    bag.capacity = design.FindUpgradeableValue(BagCapacityValueName);
+    if (bag.capacity == nullptr) {
+        engine::Log::Error(std::string("design data has no upgradeable value \"") + BagCapacityValueName +
+                           "\"; the bag has no capacity");
+    }
+
+    auto& upgrades = scene.CreateGameObject("UpgradeableValues").AddComponent<game::UpgradeableValuesController>();
+    const auto values = design.UpgradeableValues();
+    upgrades.UpgradeableValues.assign(values.begin(), values.end());
+}
+
+} // namespace
+
+void RegisterGameScenes(engine::SceneManager& scenes, DesignData& design) {
+    scenes.RegisterScene(GameSceneName, [&design](engine::Scene& scene) { BuildGameScene(scene, design); });
+}
+
+} // namespace content

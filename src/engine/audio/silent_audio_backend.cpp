@@ -1,0 +1,33 @@
+#include "engine/audio/silent_audio_backend.h"
+
+#include <utility>
+
+#include "engine/audio/audio_settings.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+bool SilentAudioBackend::Start(VoiceId id, std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
+    PlayedSound sound{clip->Name(), settings.volume * AudioSettings::GlobalVolume(), settings.pitch,
+                      Time::UnscaledTime()};
+    if (!voices.Start(id, std::move(clip), settings)) {
+        return false;
+    }
+    if (played.size() == HistoryLimit) {
+        played.pop_front();
+    }
+    played.push_back(std::move(sound));
+    return true;
+}
+
+void SilentAudioBackend::Update(float unscaledSeconds) {
+    for (Voice& voice : voices.Voices()) {
+        if (voice.id != NoVoice && !voice.finished) {
+            AdvanceVoice(voice, static_cast<double>(unscaledSeconds) * PlaybackRate(voice.settings) *
+                                    voice.clip->SampleRate());
+        }
+    }
+    voices.ReleaseFinished();
+}
+
+} // namespace engine

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/platform/preference_store.h"
+#include "game/data/game_data_json.h"
+#include "support/test_support.h"
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the built game binary the way a player's script would, with its data in a scratch folder.
+RunResult RunGame(const std::string& arguments, const std::filesystem::path& dataDir) {
+    const char* binary = std::getenv("ISLEWRIGHT_HEADLESS_BIN");
+    if (binary == nullptr) {
+        return {};
+    }
+    const std::string command =
+        "ISLEWRIGHT_DATA_DIR='" + dataDir.string() + "' '" + binary + "' " + arguments + " 2>/dev/null";
+    RunResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+        result.output += buffer.data();
+    }
+    const int raw = ::pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+class HeadlessGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::getenv("ISLEWRIGHT_HEADLESS_BIN") == nullptr) {
+            GTEST_SKIP() << "ISLEWRIGHT_HEADLESS_BIN is not set; ctest sets it";
+        }
+    }
+    test_support::TempFolder data;
+};
+
+TEST_F(HeadlessGame, RunsTheFramesPrintsEachSecondAndSavesOnTheWayOut) {
+    const RunResult run = RunGame("--headless --frames 150", data.Path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("second 1: frame 60"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("second 2: frame 120"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("second 3"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("bag 0/10"), std::string::npos) << run.output;
+
+    engine::PreferenceStore store(data / "prefs.json");
+    EXPECT_EQ(game::GameDataFromJson(store.GetString("GameData")).Kind, game::SavedTextKind::Record);
+    EXPECT_TRUE(std::filesystem::exists(data / "islewright.log"));
+}
+
+TEST_F(HeadlessGame, ASecondRunLoadsWhatTheFirstSaved) {
+    ASSERT_EQ(RunGame("--headless --frames 1", data.Path()).status, 0);
+    {
+        engine::PreferenceStore store(data / "prefs.json");
+        game::GameData record = game::GameDataFromJson(store.GetString("GameData")).Data;
+        record.WorldData.CurrentIslandIndex = 1;
+        store.SetString("GameData", game::ToJson(record));
+        ASSERT_TRUE(store.Save());
+    }
+    ASSERT_EQ(RunGame("--headless --frames 1", data.Path()).status, 0);
+    engine::PreferenceStore store(data / "prefs.json");
+    EXPECT_EQ(game::GameDataFromJson(store.GetString("GameData")).Data.WorldData.CurrentIslandIndex, 1);
+}
+
+TEST_F(HeadlessGame, BadArgumentsAreRefused) {
+    EXPECT_EQ(RunGame("--frames lots", data.Path()).status, 2);
+    EXPECT_EQ(RunGame("--fly", data.Path()).status, 2);
+}
+
+} // namespace
