@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <new>
 
+// GCC sees the replaced operators pair malloc with delete; they are made to match, so the warning is wrong.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace bench_support {
 
 inline std::atomic<long long> allocationCount{0};

@@ -16,7 +16,7 @@ public:
     AudioBackend(const AudioBackend&) = delete;
     AudioBackend& operator=(const AudioBackend&) = delete;
 
-    // Starts `clip` from its beginning as voice `id`; false when the sound was dropped.
+    // Starts `clip` (never null) from its beginning as voice `id`; false when the sound was dropped.
     virtual bool Start(VoiceId id, std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) = 0;
     virtual void Stop(VoiceId id) = 0;
     // New settings for a voice that is playing; nothing for one that has ended.

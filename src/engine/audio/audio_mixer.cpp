@@ -35,7 +35,7 @@ void MixVoice(Voice& voice, std::span<float> out, int outputRate, float globalVo
 void MixVoices(VoiceTable& voices, std::span<float> out, int outputRate, float globalVolume) {
     std::fill(out.begin(), out.end(), 0.0f);
     for (Voice& voice : voices.Voices()) {
-        if (voice.id == NoVoice || voice.finished) {
+        if (!voice.IsLive()) {
             continue;
         }
         if (voice.clip->Samples().empty()) {

@@ -17,7 +17,8 @@ enum class Wave { Sine, Square, Noise };
 
 // One voice of a synthesised sound. Its frequency glides exponentially from start to end; for noise
 // the "frequency" is the cut-off of the low-pass that colours it. The envelope rises linearly over
-// `attack` seconds, then falls along a cubic to silence at `length`.
+// `attack` seconds, then falls along a cubic to silence at `length`. Low-passed noise keeps little of
+// its loudness, so noise tones take amplitudes above one.
 struct Tone {
     Wave wave;
     float startHz;
@@ -117,11 +118,11 @@ std::shared_ptr<const AudioClip> Thud() {
 }
 
 std::shared_ptr<const AudioClip> Footstep() {
-    return Make("Footstep", {{Wave::Noise, 2500.0f, 600.0f, 0.5f, 0.001f, 0.04f}});
+    return Make("Footstep", {{Wave::Noise, 2500.0f, 600.0f, 1.2f, 0.001f, 0.04f}});
 }
 
 std::shared_ptr<const AudioClip> Whoosh() {
-    return Make("Whoosh", {{Wave::Noise, 300.0f, 2500.0f, 0.5f, 0.12f, 0.3f}});
+    return Make("Whoosh", {{Wave::Noise, 300.0f, 2500.0f, 1.6f, 0.12f, 0.3f}});
 }
 
 } // namespace engine::ClipSynth

@@ -22,7 +22,7 @@ bool SilentAudioBackend::Start(VoiceId id, std::shared_ptr<const AudioClip> clip
 
 void SilentAudioBackend::Update(float unscaledSeconds) {
     for (Voice& voice : voices.Voices()) {
-        if (voice.id != NoVoice && !voice.finished) {
+        if (voice.IsLive()) {
             AdvanceVoice(voice, static_cast<double>(unscaledSeconds) * PlaybackRate(voice.settings) *
                                     voice.clip->SampleRate());
         }

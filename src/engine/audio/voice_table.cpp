@@ -44,7 +44,7 @@ const Voice* VoiceTable::Find(VoiceId id) const {
         return nullptr;
     }
     auto found = std::find_if(voices.begin(), voices.end(),
-                              [id](const Voice& voice) { return voice.id == id && !voice.finished; });
+                              [id](const Voice& voice) { return voice.id == id && voice.IsLive(); });
     return found == voices.end() ? nullptr : &*found;
 }
 

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+// A slot of the voice table: a clip and how far into it the voice has read.
 struct Voice {
     VoiceId id = NoVoice;
     std::shared_ptr<const AudioClip> clip;
@@ -19,6 +20,8 @@ struct Voice {
     // Set when the voice ends or is stopped. The slot (and the clip) is let go later on the game
     // thread, so that a mixing thread never frees memory.
     bool finished = false;
+
+    [[nodiscard]] bool IsLive() const { return id != NoVoice && !finished; }
 };
 
 // The voices a backend is playing, in a fixed number of slots so that mixing never allocates.

@@ -118,25 +118,20 @@ void RoutineScheduler::Resume(std::uint64_t id) {
 }
 
 void RoutineScheduler::ResumeDue() {
+    ResumeEach([this](const Entry& entry) { return IsDue(entry); });
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    ResumeEach([](const Entry& entry) { return entry.handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame; });
+}
+
+void RoutineScheduler::ResumeEach(const std::function<bool(const Entry&)>& due) {
     ++passDepth;
     // Routines started during this pass wait for the next one.
     const std::size_t count = entries.size();
     for (std::size_t i = 0; i < count && i < entries.size(); ++i) {
         const Entry& entry = entries[i];
-        if (!entry.finished && !entry.running && IsDue(entry)) {
-            Resume(entry.id);
-        }
-    }
-    --passDepth;
-    Compact();
-}
-
-void RoutineScheduler::ResumeEndOfFrame() {
-    ++passDepth;
-    const std::size_t count = entries.size();
-    for (std::size_t i = 0; i < count && i < entries.size(); ++i) {
-        const Entry& entry = entries[i];
-        if (!entry.finished && !entry.running && entry.handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame) {
+        if (!entry.finished && !entry.running && due(entry)) {
             Resume(entry.id);
         }
     }

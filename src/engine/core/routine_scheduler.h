@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -47,6 +48,7 @@ private:
     [[nodiscard]] bool IsDue(const Entry& entry) const;
     // Resumes one routine and, when it ends, the routines that were waiting for it.
     void Resume(std::uint64_t id);
+    void ResumeEach(const std::function<bool(const Entry&)>& due);
     void Compact();
 
     std::vector<Entry> entries;

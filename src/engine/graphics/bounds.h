@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/math/vector.h"
 

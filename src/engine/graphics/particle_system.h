@@ -59,7 +59,7 @@ public:
     // Degrees from the object's up: 0 shoots straight up, 90 fills a hemisphere, 180 a sphere.
     [[nodiscard]] float SpreadAngle() const { return spreadAngle; }
     void SetSpreadAngle(float degrees) { spreadAngle = degrees; }
-    // Live particles beyond it are not emitted.
+    // Live particles beyond it are not emitted. Setting it only ever raises it.
     [[nodiscard]] std::size_t Capacity() const { return particles.capacity(); }
     void SetCapacity(std::size_t value) { particles.reserve(value); }
     // The same seed gives the same particles, whatever else draws random numbers.

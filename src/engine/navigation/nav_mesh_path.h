@@ -16,7 +16,7 @@ enum class NavMeshPathStatus {
 };
 
 // The corners of a computed path, its start and end included. Keep one and pass it to every query: the
-// corner list keeps its capacity, so queries stop allocating once it has grown.
+// corner list is sized for the longest path on the first query and keeps its capacity after that.
 struct NavMeshPath {
     std::vector<Vector3> Corners;
     NavMeshPathStatus Status = NavMeshPathStatus::PathInvalid;

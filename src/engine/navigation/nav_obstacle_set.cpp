@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
-#include <DetourNavMesh.h>
 #include <DetourTileCache.h>
 
 #include <glm/trigonometric.hpp>
@@ -17,15 +18,42 @@ namespace {
 // The cache rebuilds at most 64 tiles per batch of requests, and one obstacle touches up to 8.
 constexpr int RequestsPerBatch = 8;
 
-struct Grown {
+// An obstacle as the cache carves it: grown, and square to the axes whenever its turn allows, because
+// the cache finds the tiles a turned box touches through a square 1.41 times its longer half-length,
+// which for a long wall is many more tiles than it covers (and only 8 are carved).
+struct Carving {
+    bool cylinder;
+    bool turned;
     Vector3 center;
     Vector3 halfExtents;
+    float yawRadians;
+    // What the cache finds the touched tiles with.
+    NavBox bounds;
 };
 
-Grown Grow(const NavObstacleShape& shape, const NavMeshBuildSettings& settings) {
+Carving Plan(const NavObstacleVolume& shape, const NavMeshBuildSettings& settings) {
     const float down = settings.agentClimb * 0.5f;
-    return {shape.center - Vector3(0.0f, down, 0.0f),
-            shape.halfExtents + Vector3(settings.agentRadius, down, settings.agentRadius)};
+    Carving carving{shape.kind == NavObstacleVolume::Kind::Cylinder,
+                    false,
+                    shape.center - Vector3(0.0f, down, 0.0f),
+                    shape.halfExtents + Vector3(settings.agentRadius, down, settings.agentRadius),
+                    glm::radians(shape.yawDegrees),
+                    {}};
+    Vector3 reach = carving.halfExtents;
+    if (!carving.cylinder) {
+        const float quarterTurns = shape.yawDegrees / 90.0f;
+        const float nearest = std::round(quarterTurns);
+        carving.turned = std::abs(quarterTurns - nearest) > 1e-3f;
+        if (carving.turned) {
+            reach.x = reach.z = 1.41f * std::max(reach.x, reach.z);
+        } else if (static_cast<long>(nearest) % 2 != 0) {
+            std::swap(carving.halfExtents.x, carving.halfExtents.z);
+            reach = carving.halfExtents;
+        }
+    }
+    carving.bounds.Encapsulate(carving.center - reach);
+    carving.bounds.Encapsulate(carving.center + reach);
+    return carving;
 }
 
 } // namespace
@@ -41,28 +69,13 @@ void NavObstacleSet::Attach(dtTileCache& newCache, dtNavMesh& newMesh, const Nav
     }
 }
 
-NavBox NavObstacleSet::GrownBounds(const NavObstacleShape& shape) const {
-    const Grown grown = Grow(shape, settings);
-    Vector3 extents = grown.halfExtents;
-    if (shape.kind == NavObstacleShape::Kind::Box) {
-        const float c = std::abs(std::cos(glm::radians(shape.yawDegrees)));
-        const float s = std::abs(std::sin(glm::radians(shape.yawDegrees)));
-        extents.x = c * grown.halfExtents.x + s * grown.halfExtents.z;
-        extents.z = s * grown.halfExtents.x + c * grown.halfExtents.z;
-    }
-    NavBox box;
-    box.Encapsulate(grown.center - extents);
-    box.Encapsulate(grown.center + extents);
-    return box;
-}
-
-int NavObstacleSet::Add(const NavObstacleShape& shape) {
+int NavObstacleSet::Add(const NavObstacleVolume& shape) {
     entries.push_back({nextId++, shape, 0});
     Carve(entries.back());
     return entries.back().id;
 }
 
-void NavObstacleSet::Move(int id, const NavObstacleShape& shape) {
+void NavObstacleSet::Move(int id, const NavObstacleVolume& shape) {
     if (Entry* entry = Find(id)) {
         Uncarve(*entry);
         entry->shape = shape;
@@ -83,7 +96,7 @@ void NavObstacleSet::Reapply(const std::vector<std::pair<int, int>>& rebuiltTile
     }
     const NavTileBuilder tiles(settings);
     for (Entry& entry : entries) {
-        const NavTileRange range = tiles.TilesUnder(GrownBounds(entry.shape));
+        const NavTileRange range = tiles.TilesUnder(Plan(entry.shape, settings).bounds);
         bool over = false;
         for (int x = range.x0; x <= range.x1 && !over; ++x) {
             for (int z = range.z0; z <= range.z1 && !over; ++z) {
@@ -98,15 +111,24 @@ void NavObstacleSet::Reapply(const std::vector<std::pair<int, int>>& rebuiltTile
 }
 
 void NavObstacleSet::Carve(Entry& entry) {
-    const Grown grown = Grow(entry.shape, settings);
+    const Carving carving = Plan(entry.shape, settings);
+    const NavTileRange range = NavTileBuilder(settings).TilesUnder(carving.bounds);
+    const int tiles = (range.x1 - range.x0 + 1) * (range.z1 - range.z0 + 1);
+    if (tiles > DT_MAX_TOUCHED_TILES) {
+        Log::Warning("navigation: an obstacle lies over " + std::to_string(tiles) + " tiles and only " +
+                     std::to_string(DT_MAX_TOUCHED_TILES) + " are carved; split it up");
+    }
+    const Vector3 bmin = carving.center - carving.halfExtents;
+    const Vector3 bmax = carving.center + carving.halfExtents;
     dtObstacleRef handle = 0;
     dtStatus status;
-    if (entry.shape.kind == NavObstacleShape::Kind::Cylinder) {
-        const Vector3 base = grown.center - Vector3(0.0f, grown.halfExtents.y, 0.0f);
-        status = cache->addObstacle(&base.x, grown.halfExtents.x, 2.0f * grown.halfExtents.y, &handle);
+    if (carving.cylinder) {
+        const Vector3 base(carving.center.x, bmin.y, carving.center.z);
+        status = cache->addObstacle(&base.x, carving.halfExtents.x, bmax.y - bmin.y, &handle);
+    } else if (carving.turned) {
+        status = cache->addBoxObstacle(&carving.center.x, &carving.halfExtents.x, carving.yawRadians, &handle);
     } else {
-        status = cache->addBoxObstacle(&grown.center.x, &grown.halfExtents.x, glm::radians(entry.shape.yawDegrees),
-                                       &handle);
+        status = cache->addBoxObstacle(&bmin.x, &bmax.x, &handle);
     }
     if (dtStatusFailed(status)) {
         Log::Error("navigation: an obstacle could not be carved (too many obstacles)");

@@ -13,7 +13,7 @@ class dtTileCache;
 namespace engine {
 
 // Where an obstacle stands, in world space, before it is grown by the walker's radius.
-struct NavObstacleShape {
+struct NavObstacleVolume {
     enum class Kind { Box, Cylinder };
     Kind kind = Kind::Box;
     Vector3 center{0.0f};
@@ -25,15 +25,15 @@ struct NavObstacleShape {
 
 // The obstacles carved into the tile cache. The cache does not pad them, so each is grown here by the
 // walker's radius (and reaches a step's height down, so that one resting on the floor still cuts it).
-// Changes are queued and carved by Flush, a few at a time: the cache rebuilds at most 64 tiles per batch
-// and an obstacle touches up to 8, so an obstacle should be smaller than a tile across.
+// Changes are queued and carved by Flush, a few at a time, since the cache rebuilds at most 64 tiles per
+// batch. The cache carves an obstacle into 8 tiles at most: one over more is logged and partly carved.
 class NavObstacleSet {
 public:
     // Points the set at a new mesh. Obstacles already there carve it once its tiles are built.
     void Attach(dtTileCache& cache, dtNavMesh& mesh, const NavMeshBuildSettings& settings);
 
-    int Add(const NavObstacleShape& shape);
-    void Move(int id, const NavObstacleShape& shape);
+    int Add(const NavObstacleVolume& shape);
+    void Move(int id, const NavObstacleVolume& shape);
     void Remove(int id);
 
     // A tile replaced in the cache is no longer among the tiles an obstacle carves, so the obstacles over
@@ -45,14 +45,13 @@ public:
 private:
     struct Entry {
         int id;
-        NavObstacleShape shape;
+        NavObstacleVolume shape;
         std::uint32_t handle; // the cache's obstacle id, 0 while not carved
     };
 
     void Carve(Entry& entry);
     void Uncarve(Entry& entry);
     void CountRequest();
-    [[nodiscard]] NavBox GrownBounds(const NavObstacleShape& shape) const;
     Entry* Find(int id);
 
     dtTileCache* cache = nullptr;

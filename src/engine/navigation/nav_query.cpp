@@ -83,6 +83,8 @@ bool NavQuery::CalculatePath(const Vector3& from, const Vector3& to, int areaMas
     if (dtStatusFailed(straightened) || cornerCount == 0) {
         return false;
     }
+    // Room for the longest path at once, so that a path allocates on its first query only.
+    path.Corners.reserve(MaxCorners);
     for (int i = 0; i < cornerCount; ++i) {
         path.Corners.emplace_back(corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]);
     }

@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_tile_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -40,7 +41,7 @@ using Heightfield = std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHe
 using CompactHeightfield = std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using LayerSet = std::unique_ptr<rcHeightfieldLayerSet, Freer<rcHeightfieldLayerSet, rcFreeHeightfieldLayerSet>>;
 
-bool AddLayer(int x, int z, int index, const rcHeightfieldLayer& layer, dtTileCache& cache) {
+void AddLayer(int x, int z, int index, const rcHeightfieldLayer& layer, dtTileCache& cache) {
     dtTileCacheLayerHeader header{};
     header.magic = DT_TILECACHE_MAGIC;
     header.version = DT_TILECACHE_VERSION;
@@ -74,9 +75,7 @@ bool AddLayer(int x, int z, int index, const rcHeightfieldLayer& layer, dtTileCa
         Log::Error("navigation: tile " + std::to_string(x) + "," + std::to_string(z) + " layer " +
                    std::to_string(index) + " was not stored" +
                    (dtStatusDetail(status, DT_OUT_OF_MEMORY) ? " (tile capacity reached)" : ""));
-        return false;
     }
-    return true;
 }
 
 } // namespace
@@ -114,33 +113,38 @@ NavBox NavTileBuilder::TileInfluence(int x, int z) const {
     return box;
 }
 
-bool NavTileBuilder::Build(int x, int z, const std::vector<const NavSourceSnapshot*>& sources,
+void NavTileBuilder::Build(int x, int z, const std::vector<const NavSourceSnapshot*>& sources,
                            dtTileCache& cache) const {
     if (sources.empty()) {
-        return true;
+        return;
     }
     const NavBox column = TileInfluence(x, z);
-    float bmin[3] = {column.min.x, std::numeric_limits<float>::max(), column.min.z};
-    float bmax[3] = {column.max.x, std::numeric_limits<float>::lowest(), column.max.z};
+    float bottom = std::numeric_limits<float>::max();
+    float top = std::numeric_limits<float>::lowest();
     for (const NavSourceSnapshot* source : sources) {
-        bmin[1] = std::min(bmin[1], source->bounds.min.y);
-        bmax[1] = std::max(bmax[1], source->bounds.max.y);
+        bottom = std::min(bottom, source->bounds.min.y);
+        top = std::max(top, source->bounds.max.y);
     }
-    // Room above the highest floor, so that its clearance is measured like any other.
-    bmax[1] += settings.agentHeight;
+    // Every tile's voxels sit on one world-wide grid, half a cell below the floor heights that are whole
+    // cells: such a floor then voxelises half a cell high, whatever rounding, and the mesh process
+    // lowers the finished tile by that half (see FloorLift). Room is left above the highest floor so
+    // that its clearance is measured like any other.
+    const float ch = settings.cellHeight;
+    float bmin[3] = {column.min.x, (std::floor(bottom / ch) - 1.5f) * ch, column.min.z};
+    float bmax[3] = {column.max.x, top + settings.agentHeight, column.max.z};
 
     LoggingContext context;
     const int cells = settings.tileSize + 2 * borderCells;
     Heightfield solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&context, *solid, cells, cells, bmin, bmax, settings.cellSize,
                                        settings.cellHeight)) {
-        return false;
+        return;
     }
     for (const NavSourceSnapshot* source : sources) {
         if (!rcRasterizeTriangles(&context, source->vertices.data(), static_cast<int>(source->vertices.size() / 3),
                                   source->indices.data(), source->areas.data(),
                                   static_cast<int>(source->areas.size()), *solid, walkableClimb)) {
-            return false;
+            return;
         }
     }
     rcFilterLowHangingWalkableObstacles(&context, walkableClimb, *solid);
@@ -149,21 +153,19 @@ bool NavTileBuilder::Build(int x, int z, const std::vector<const NavSourceSnapsh
 
     CompactHeightfield compact(rcAllocCompactHeightfield());
     if (!compact || !rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *solid, *compact)) {
-        return false;
+        return;
     }
     solid.reset();
     if (!rcErodeWalkableArea(&context, walkableRadius, *compact)) {
-        return false;
+        return;
     }
     LayerSet layers(rcAllocHeightfieldLayerSet());
     if (!layers || !rcBuildHeightfieldLayers(&context, *compact, borderCells, walkableHeight, *layers)) {
-        return false;
+        return;
     }
-    bool stored = true;
     for (int i = 0; i < layers->nlayers; ++i) {
-        stored = AddLayer(x, z, i, layers->layers[i], cache) && stored;
+        AddLayer(x, z, i, layers->layers[i], cache);
     }
-    return stored;
 }
 
 } // namespace engine

@@ -27,6 +27,8 @@ public:
     explicit NavTileBuilder(const NavMeshBuildSettings& settings);
 
     [[nodiscard]] float TileWorldSize() const { return static_cast<float>(settings.tileSize) * settings.cellSize; }
+    // How far above the floor a voxelised floor comes out; finished tiles are lowered by as much.
+    [[nodiscard]] float FloorLift() const { return 0.5f * settings.cellHeight; }
     // Tiles whose floor the box can shape: geometry just outside a tile still matters to it, since the
     // radius and ledge filters look at the neighbouring cells.
     [[nodiscard]] NavTileRange TilesShapedBy(const NavBox& box) const;
@@ -35,9 +37,9 @@ public:
     // The tile's column with the margin that shapes it, as tall as the world.
     [[nodiscard]] NavBox TileInfluence(int x, int z) const;
 
-    // Voxelises `sources` over tile (x, z) and adds each layer of floor found to `cache`. Returns false
-    // (and logs) when Recast or the cache failed.
-    bool Build(int x, int z, const std::vector<const NavSourceSnapshot*>& sources, dtTileCache& cache) const;
+    // Voxelises `sources` over tile (x, z) and adds each layer of floor found to `cache`. Failures are
+    // logged and leave the tile without the layers concerned.
+    void Build(int x, int z, const std::vector<const NavSourceSnapshot*>& sources, dtTileCache& cache) const;
 
 private:
     NavTileRange Range(const NavBox& box, float margin) const;

@@ -36,10 +36,10 @@ void Require(bool condition, const char* message) {
 
 struct NavigationWorld::Mesh {
     explicit Mesh(const NavMeshBuildSettings& settings)
-        : process(MaxPolygonsPerTile),
+        : builder(settings),
+          process(MaxPolygonsPerTile, builder.FloorLift()),
           navMesh(dtAllocNavMesh(), dtFreeNavMesh),
-          tileCache(dtAllocTileCache(), dtFreeTileCache),
-          builder(settings) {
+          tileCache(dtAllocTileCache(), dtFreeTileCache) {
         const float tileWorldSize = builder.TileWorldSize();
         dtNavMeshParams meshParams{};
         meshParams.tileWidth = tileWorldSize;
@@ -64,12 +64,12 @@ struct NavigationWorld::Mesh {
         query = std::make_unique<NavQuery>(*navMesh, settings);
     }
 
+    NavTileBuilder builder;
     PassThroughCompressor compressor;
     NavTileMeshProcess process;
     dtTileCacheAlloc allocator;
     std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> navMesh;
     std::unique_ptr<dtTileCache, void (*)(dtTileCache*)> tileCache;
-    NavTileBuilder builder;
     std::unique_ptr<NavQuery> query;
 };
 
@@ -191,9 +191,8 @@ void NavigationWorld::RebuildTile(int x, int z) {
             }
         }
     }
-    if (mesh->builder.Build(x, z, tileSources, cache)) {
-        cache.buildNavMeshTilesAt(x, z, &navMesh);
-    }
+    mesh->builder.Build(x, z, tileSources, cache);
+    cache.buildNavMeshTilesAt(x, z, &navMesh);
     tileSources.clear();
 }
 

@@ -38,8 +38,8 @@ public:
     void SetSurfaceEnabled(std::uint64_t surface, bool enabled);
     void RemoveSurface(std::uint64_t surface);
 
-    int AddObstacle(const NavObstacleShape& shape) { return obstacles.Add(shape); }
-    void MoveObstacle(int id, const NavObstacleShape& shape) { obstacles.Move(id, shape); }
+    int AddObstacle(const NavObstacleVolume& shape) { return obstacles.Add(shape); }
+    void MoveObstacle(int id, const NavObstacleVolume& shape) { obstacles.Move(id, shape); }
     void RemoveObstacle(int id) { obstacles.Remove(id); }
     // Carves the obstacle changes made since the last query; queries do it themselves first.
     void Flush();

@@ -40,6 +40,8 @@ void NavTileMeshProcess::process(dtNavMeshCreateParams* params, unsigned char* p
                    std::to_string(params->polyCount) + " polygons, more than " + std::to_string(maxPolygonsPerTile) +
                    "; it is left out (use smaller tiles)");
     }
+    params->bmin[1] -= floorLift;
+    params->bmax[1] -= floorLift;
     // Carving leaves no polygon behind, so everything that reaches here is floor.
     for (int i = 0; i < params->polyCount; ++i) {
         polyAreas[i] = NavMesh::WalkableArea;

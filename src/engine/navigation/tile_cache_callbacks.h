@@ -15,14 +15,17 @@ public:
                         int* bufferSize) override;
 };
 
-// Gives each polygon of a finished tile its area and the flag that area masks select it by.
+// Gives each polygon of a finished tile its area and the flag that area masks select it by, and lowers
+// the tile onto the floor it was voxelised from (voxels stand `floorLift` above it).
 class NavTileMeshProcess final : public dtTileCacheMeshProcess {
 public:
-    explicit NavTileMeshProcess(int maxPolygonsPerTile) : maxPolygonsPerTile(maxPolygonsPerTile) {}
+    NavTileMeshProcess(int maxPolygonsPerTile, float floorLift)
+        : maxPolygonsPerTile(maxPolygonsPerTile), floorLift(floorLift) {}
     void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override;
 
 private:
     int maxPolygonsPerTile;
+    float floorLift;
 };
 
 } // namespace engine

@@ -43,7 +43,7 @@ void NotifyObject(Collider& self, Collider& other, bool enter) {
     }
 }
 
-// Keeps the points of a query that are truly inside the probe. Bullet also reports points within
+// Keeps the points of a query that are truly inside the probe. Bullet may also report points within
 // its collision margin (distance above zero), which are near misses.
 class OverlapCollector : public btCollisionWorld::ContactResultCallback {
 public:
@@ -106,7 +106,8 @@ void PhysicsWorld::FindTouchingPairs() {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         Collider* a = &PhysicsBody::OwnerOf(*manifold.getBody0());
         Collider* b = &PhysicsBody::OwnerOf(*manifold.getBody1());
-        if (!a->IsTrigger() && !b->IsTrigger()) {
+        // Volumes of one object make up one body: they never touch each other.
+        if ((!a->IsTrigger() && !b->IsTrigger()) || &a->GetGameObject() == &b->GetGameObject()) {
             continue;
         }
         bool touching = false;

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/corrupt_file.h"
 #include "engine/platform/date_time.h"
 
 namespace engine {
@@ -22,13 +23,7 @@ using Json = nlohmann::json;
 // Temporary files younger than this may belong to a write under way in another process.
 constexpr std::chrono::seconds StaleTemporaryAge{600};
 
-// Enough for several corrupt files within one second; past that, something else is wrong.
-constexpr int MaxMoveAsideSuffix = 1000;
 
-bool PathTaken(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
-}
 
 void SetIfPresent(Json& object, const char* key, const auto& value) {
     if (value) {
@@ -145,17 +140,7 @@ void DesktopNotificationService::Load() {
 }
 
 void DesktopNotificationService::MoveAside(const std::string& reason) {
-    const std::string base = file.filename().string() + ".corrupt-" + DateTime::FormatUtcStamp(DateTime::UtcNowTicks());
-    std::filesystem::path target = file.parent_path() / base;
-    for (int suffix = 1; PathTaken(target) && suffix <= MaxMoveAsideSuffix; ++suffix) {
-        target = file.parent_path() / (base + "-" + std::to_string(suffix));
-    }
-    std::error_code error;
-    if (PathTaken(target)) {
-        error = std::make_error_code(std::errc::file_exists);
-    } else {
-        std::filesystem::rename(file, target, error);
-    }
+    const auto [target, error] = MoveCorruptFileAside(file);
     if (error) {
         fileProtected = true;
         Log::Error("notifications: " + file.string() + " is unreadable (" + reason + ") and could not be moved to " +

@@ -1,4 +1,5 @@
 #include "engine/platform/preference_store.h"
+#include "engine/platform/corrupt_file.h"
 
 #include <climits>
 #include <cstdint>
@@ -23,8 +24,6 @@ using Json = nlohmann::json;
 // data directory); older ones are leftovers of an interrupted save.
 constexpr std::chrono::seconds StaleTemporaryAge{600};
 
-// Enough for a few saves a second to each find a free name; past that, something is wrong.
-constexpr int MaxMoveAsideSuffix = 1000;
 
 constexpr std::string_view LoadConsequence = "starting with empty preferences";
 
@@ -33,12 +32,6 @@ std::unique_ptr<PreferenceStore>& SharedSlot() {
     return slot;
 }
 
-bool PathTaken(const std::filesystem::path& path) {
-    std::error_code error;
-    // symlink_status, so that a dangling link still counts as taken and is never replaced.
-    const auto status = std::filesystem::symlink_status(path, error);
-    return status.type() != std::filesystem::file_type::not_found;
-}
 
 // The file's bytes, or empty with `reason` set when it cannot be read.
 std::string ReadWhole(const std::filesystem::path& path, std::string& reason) {
@@ -153,17 +146,7 @@ void PreferenceStore::Load() {
 }
 
 bool PreferenceStore::MoveAside(std::string reason, std::string_view consequence) {
-    const std::string base = file.filename().string() + ".corrupt-" + DateTime::FormatUtcStamp(DateTime::UtcNowTicks());
-    std::filesystem::path target = file.parent_path() / base;
-    for (int suffix = 1; PathTaken(target) && suffix <= MaxMoveAsideSuffix; ++suffix) {
-        target = file.parent_path() / (base + "-" + std::to_string(suffix));
-    }
-    std::error_code error;
-    if (PathTaken(target)) {
-        error = std::make_error_code(std::errc::file_exists);
-    } else {
-        std::filesystem::rename(file, target, error);
-    }
+    const auto [target, error] = MoveCorruptFileAside(file);
     if (error) {
         unreadableInPlace = true;
         Log::Error("preferences file " + file.string() + " is unreadable (" + reason + ") and could not be moved to " +

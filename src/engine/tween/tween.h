@@ -36,12 +36,13 @@ public:
     // outright or dropped because its target was destroyed.
     Tween& OnComplete(std::function<void()> callback);
 
-    void Play();
-    void Pause();
+    // These act on the tween, not on the handle, which they leave as it is.
+    void Play() const;
+    void Pause() const;
     // Puts the target back to the values the tween started from and pauses it at its start.
-    void Rewind();
+    void Rewind() const;
     // Stops the tween at once. With `complete` it is first carried to its end (values, callbacks).
-    void Kill(bool complete = false);
+    void Kill(bool complete = false) const;
 
     bool operator==(const Tween&) const = default;
 

@@ -1,6 +1,7 @@
 #include "engine/tween/tween_manager.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -203,6 +204,14 @@ void TweenManager::End(std::uint32_t index, bool complete) {
 TweenSlot* TweenManager::Live(const Tween& tween) {
     TweenSlot* slot = pool.Find(tween.slot, tween.serial);
     return slot != nullptr && !slot->dead ? slot : nullptr;
+}
+
+bool TweenManager::IsPlaying(const Tween& tween) {
+    const TweenSlot* slot = Live(tween);
+    while (slot != nullptr && slot->parent != NoTweenSlot) {
+        slot = &pool[slot->parent];
+    }
+    return slot != nullptr && !slot->dead && slot->playing;
 }
 
 TweenSlot* TweenManager::Editable(const Tween& tween, const char* operation) {

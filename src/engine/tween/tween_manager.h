@@ -99,6 +99,8 @@ private:
 
     // Handle operations, for Tween and Sequence.
     [[nodiscard]] TweenSlot* Live(const Tween& tween);
+    // A tween inside a sequence plays while its sequence does.
+    [[nodiscard]] bool IsPlaying(const Tween& tween);
     // Live and not inside a sequence; warns when it is inside one.
     [[nodiscard]] TweenSlot* Editable(const Tween& tween, const char* operation);
     void Kill(const Tween& tween, bool complete);

@@ -124,7 +124,7 @@ void TweenPlayer::MoveSequence(std::uint32_t root, std::uint32_t sequence, const
             slot.lastLocal = -1.0;
         }
     }
-    GotoChildren(root, sequence, static_cast<double>(point.fraction) * slot.duration, events);
+    GotoChildren(root, sequence, point.local, events);
 }
 
 void TweenPlayer::GotoChildren(std::uint32_t root, std::uint32_t sequence, double local, bool events) {
@@ -147,6 +147,12 @@ void TweenPlayer::GotoChildren(std::uint32_t root, std::uint32_t sequence, doubl
 void TweenPlayer::GotoChild(std::uint32_t root, std::uint32_t child, double previous, double now, bool events) {
     TweenSlot& part = pool[child];
     const double total = TotalDuration(part);
+    // As for a whole tween, a part within the tolerance of its end has reached it.
+    const auto snap = [total](double time) {
+        return time < total && time >= total - TimelineEndTolerance ? total : time;
+    };
+    previous = snap(previous);
+    now = snap(now);
     const bool untouched = (previous < 0.0 && now < 0.0) || (previous >= total && now >= total) || previous == now;
     if (untouched) {
         return;

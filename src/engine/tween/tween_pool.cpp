@@ -75,19 +75,19 @@ void TweenPool::MarkDead(std::uint32_t index) {
     TweenSlot& slot = (*this)[index];
     if (!slot.dead) {
         slot.dead = true;
+        slot.nextDead = deadHead;
+        deadHead = index;
         ++deadCount;
     }
 }
 
 void TweenPool::ReleaseDead() {
-    for (std::uint32_t index = activeHead; index != NoTweenSlot && deadCount > 0;) {
-        const std::uint32_t next = (*this)[index].nextActive;
-        if ((*this)[index].dead) {
-            UnlinkActive(index);
-            Release(index);
-            --deadCount;
-        }
-        index = next;
+    while (deadHead != NoTweenSlot) {
+        const std::uint32_t index = deadHead;
+        deadHead = (*this)[index].nextDead;
+        UnlinkActive(index);
+        Release(index);
+        --deadCount;
     }
 }
 

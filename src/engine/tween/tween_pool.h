@@ -53,6 +53,7 @@ private:
     std::uint32_t activeHead = NoTweenSlot;
     std::uint32_t activeTail = NoTweenSlot;
     std::size_t activeCount = 0;
+    std::uint32_t deadHead = NoTweenSlot;
     std::size_t deadCount = 0;
     // Shared by every pool, so a handle from an earlier runtime never names a tween of a later one.
     static inline std::uint64_t nextSerial = 1;

@@ -82,6 +82,8 @@ struct TweenSlot {
     // The list of top-level tweens, in creation order.
     std::uint32_t prevActive = NoTweenSlot;
     std::uint32_t nextActive = NoTweenSlot;
+    // Ended tweens waiting to be freed.
+    std::uint32_t nextDead = NoTweenSlot;
     // Sequences: children sorted by start time; `startInParent` places a child on its parent's timeline.
     std::uint32_t parent = NoTweenSlot;
     std::uint32_t firstChild = NoTweenSlot;

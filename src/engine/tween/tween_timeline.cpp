@@ -24,6 +24,7 @@ TimelinePoint EndOfCycle(const TweenSlot& slot, int cycle, bool complete) {
     point.cycle = cycle;
     point.mirrored = IsMirrored(slot, cycle);
     point.fraction = point.mirrored ? 0.0f : 1.0f;
+    point.local = point.mirrored ? 0.0 : static_cast<double>(slot.duration);
     return point;
 }
 
@@ -47,12 +48,13 @@ TimelinePoint Locate(const TweenSlot& slot, double elapsed) {
     const double cycles = std::floor(t / duration);
     // Very long endless tweens wrap their loop count rather than overflow it; only its parity matters.
     const int cycle = static_cast<int>(std::fmod(cycles, 1 << 30));
-    const float progress = static_cast<float>(std::clamp((t - cycles * duration) / duration, 0.0, 1.0));
+    const double within = std::clamp(t - cycles * duration, 0.0, duration);
     TimelinePoint point;
     point.beforeStart = false;
     point.cycle = cycle;
     point.mirrored = IsMirrored(slot, cycle);
-    point.fraction = point.mirrored ? 1.0f - progress : progress;
+    point.local = point.mirrored ? duration - within : within;
+    point.fraction = static_cast<float>(point.local / duration);
     return point;
 }
 

@@ -11,6 +11,7 @@ struct TimelinePoint {
     int cycle = 0;            // the loop being played, from 0
     bool mirrored = false;    // a Yoyo loop played backward
     float fraction = 0.0f;    // progress through the loop as shown: 0 = start value, 1 = end value
+    double local = 0.0;       // the same in seconds, for the parts of a sequence
 };
 
 // A playhead within this many seconds of the end counts as at the end, so that a duration made of a

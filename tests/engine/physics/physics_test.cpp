@@ -93,11 +93,15 @@ TEST_F(PhysicsOverlap, SeesCollidersWhereTheLastStepLeftThem) {
 }
 
 TEST_F(PhysicsOverlap, NearMissInsideTheMarginIsNoHit) {
-    // Faces at x = 1.02 and x = 0.98 from a probe of radius 1.
-    world.Place<engine::BoxCollider>("Near", Vector3(1.52f, 0.0f, 0.0f), Vector3(1.0f));
-    world.Place<engine::BoxCollider>("Touching", Vector3(-1.48f, 0.0f, 0.0f), Vector3(1.0f));
+    // Boxes turned edge-on to a probe of radius 1. Bullet rounds a box's edges by its collision
+    // margin and still reports the edge that just reaches the probe, at a distance above zero.
+    constexpr float halfDiagonal = 0.70710678f;
+    auto& near = world.Place<engine::BoxCollider>("Near", Vector3(1.0f + halfDiagonal, 0.0f, 0.0f), Vector3(1.0f));
+    auto& inside = world.Place<engine::BoxCollider>("Inside", Vector3(-0.97f - halfDiagonal, 0.0f, 0.0f), Vector3(1.0f));
+    near.GetTransform().SetEulerAngles(Vector3(0.0f, 45.0f, 0.0f));
+    inside.GetTransform().SetEulerAngles(Vector3(0.0f, 45.0f, 0.0f));
     world.Step();
-    EXPECT_EQ(Around(1.0f), (Names{"Touching"}));
+    EXPECT_EQ(Around(1.0f), (Names{"Inside"}));
 }
 
 } // namespace

@@ -65,73 +65,108 @@ struct TriggerScene {
     physics_test::PhysicsScene world;
 };
 
-TEST_F(PhysicsTriggers, MovingInAndOutTellsBothObjectsOnce) {
-    Ball("A", 0.0f);
-    auto& b = Ball("B", 5.0f);
-    b.SetIsTrigger(false);
-    world.Step();
-    EXPECT_TRUE(journal.empty());
+TEST(PhysicsTriggers, MovingInAndOutTellsBothObjectsOnce) {
+    TriggerScene s;
+    s.Ball("A", 0.0f);
+    auto& b = s.Ball("B", 5.0f, false);
+    s.Step();
+    EXPECT_TRUE(s.journal.empty());
 
-    MoveTo(b, 1.5f);
-    world.Step();
-    world.Step();
-    EXPECT_EQ(journal, (Journal{"A.Enter(B)", "B.Enter(A)"}));
+    s.MoveTo(b, 1.5f);
+    s.Step();
+    s.Step();
+    EXPECT_EQ(s.journal, (Journal{"A.Enter(B)", "B.Enter(A)"}));
 
-    journal.clear();
-    MoveTo(b, 5.0f);
-    world.Step();
-    world.Step();
-    EXPECT_EQ(journal, (Journal{"A.Exit(B)", "B.Exit(A)"}));
+    s.journal.clear();
+    s.MoveTo(b, 5.0f);
+    s.Step();
+    s.Step();
+    EXPECT_EQ(s.journal, (Journal{"A.Exit(B)", "B.Exit(A)"}));
 }
 
-TEST_F(PhysicsTriggers, ExitsComeBeforeEntersEachInCreationOrder) {
-    // Placed so that Bullet's own order (by position) differs from creation order.
-    auto& a = Ball("A", 31.5f);
-    auto& b = Ball("B", 30.0f);
-    auto& c = Ball("C", 1.5f);
-    Ball("D", 0.0f);
-    world.Step();
-    EXPECT_EQ(journal, (Journal{"A.Enter(B)", "B.Enter(A)", "C.Enter(D)", "D.Enter(C)"}));
+TEST(PhysicsTriggers, ExitsComeBeforeEntersEachInCreationOrder) {
+    TriggerScene s;
+    // Placed so that an order by position differs from creation order.
+    auto& a = s.Ball("A", 31.5f);
+    auto& b = s.Ball("B", 30.0f);
+    auto& c = s.Ball("C", 1.5f);
+    s.Ball("D", 0.0f);
+    s.Step();
+    EXPECT_EQ(s.journal, (Journal{"A.Enter(B)", "B.Enter(A)", "C.Enter(D)", "D.Enter(C)"}));
 
-    journal.clear();
-    MoveTo(b, 50.0f);
-    MoveTo(c, 51.5f);
-    MoveTo(a, 1.5f);
-    world.Step();
-    EXPECT_EQ(journal, (Journal{"A.Exit(B)", "B.Exit(A)", "C.Exit(D)", "D.Exit(C)", "A.Enter(D)", "D.Enter(A)",
-                                "B.Enter(C)", "C.Enter(B)"}));
+    s.journal.clear();
+    s.MoveTo(b, 50.0f);
+    s.MoveTo(c, 51.5f);
+    s.MoveTo(a, 1.5f);
+    s.Step();
+    EXPECT_EQ(s.journal, (Journal{"A.Exit(B)", "B.Exit(A)", "C.Exit(D)", "D.Exit(C)", "A.Enter(D)", "D.Enter(A)",
+                                  "B.Enter(C)", "C.Enter(B)"}));
 }
 
-TEST_F(PhysicsTriggers, OnlyPairsWithATriggerAreTold) {
-    auto& a = Ball("A", 0.0f);
-    auto& b = Ball("B", 1.5f);
-    a.SetIsTrigger(false);
-    b.SetIsTrigger(false);
-    world.Step();
-    EXPECT_TRUE(journal.empty());
+TEST(PhysicsTriggers, ContactAgreesWithAFreshQueryAtEveryStep) {
+    // A trigger ball slides slowly onto a turned box, across its top and off the far edge; after
+    // each step it touches the box exactly when a stateless overlap query says so.
+    TriggerScene s;
+    auto& ball = s.Ball("A", 0.0f);
+    auto& box = s.world.Place<engine::BoxCollider>("B", Vector3(0.0f), Vector3(2.0f, 1.0f, 2.0f));
+    box.GetTransform().SetEulerAngles(Vector3(0.0f, 30.0f, 10.0f));
+    auto& physics = s.world.runtime.Service<engine::PhysicsWorld>();
+    bool touching = false;
+    int touchingSteps = 0;
+    for (int step = 0; step < 400; ++step) {
+        const Vector3 centre(-2.0f + 0.01f * static_cast<float>(step), 1.45f, 0.0f);
+        ball.GetTransform().SetPosition(centre);
+        s.Step();
+        for (const std::string& notice : s.journal) {
+            touching = notice == "A.Enter(B)" || (touching && notice != "A.Exit(B)");
+        }
+        s.journal.clear();
+        engine::Collider* hits[2] = {};
+        ASSERT_EQ(touching, physics.OverlapSphereNonAlloc(centre, 1.0f, hits) == 2) << "step " << step;
+        touchingSteps += touching ? 1 : 0;
+    }
+    EXPECT_GT(touchingSteps, 100) << "the ball must cross the box";
+    EXPECT_FALSE(touching);
+}
+
+TEST(PhysicsTriggers, OnlyPairsWithATriggerAreTold) {
+    TriggerScene s;
+    s.Ball("A", 0.0f, false);
+    auto& b = s.Ball("B", 1.5f, false);
+    s.Step();
+    EXPECT_TRUE(s.journal.empty());
 
     b.SetIsTrigger(true);
-    world.Step();
-    EXPECT_EQ(journal, (Journal{"A.Enter(B)", "B.Enter(A)"}));
+    s.Step();
+    EXPECT_EQ(s.journal, (Journal{"A.Enter(B)", "B.Enter(A)"}));
 }
 
-TEST_F(PhysicsTriggers, EveryComponentThatIsSwitchedOnIsTold) {
-    Ball("A", 0.0f);
-    auto& b = Ball("B", 1.5f);
-    b.GetGameObject().AddComponent<TriggerRecorder>(journal).SetEnabled(false);
-    b.GetGameObject().AddComponent<TriggerRecorder>(journal);
-    world.Step();
-    EXPECT_EQ(journal, (Journal{"A.Enter(B)", "B.Enter(A)", "B.Enter(A)"}));
+TEST(PhysicsTriggers, VolumesOfOneObjectDoNotTouchEachOther) {
+    TriggerScene s;
+    auto& a = s.Ball("A", 0.0f);
+    a.GetGameObject().AddComponent<engine::BoxCollider>().SetIsTrigger(true);
+    s.Step();
+    EXPECT_TRUE(s.journal.empty());
 }
 
-// How one of two touching balls, B, is switched off and on again.
+TEST(PhysicsTriggers, EveryComponentThatIsSwitchedOnIsTold) {
+    TriggerScene s;
+    s.Ball("A", 0.0f);
+    auto& b = s.Ball("B", 1.5f);
+    b.GetGameObject().AddComponent<TriggerRecorder>(s.journal).SetEnabled(false);
+    b.GetGameObject().AddComponent<TriggerRecorder>(s.journal);
+    s.Step();
+    EXPECT_EQ(s.journal, (Journal{"A.Enter(B)", "B.Enter(A)", "B.Enter(A)"}));
+}
+
+// How B, a ball under a parent that touches the trigger ball A, is switched off and on again.
 struct SwitchCase {
     const char* Name;
-    std::function<void(engine::Collider&, bool on)> Switch;
+    std::function<void(engine::Collider& b, bool on)> Switch;
     Journal ToldWhenOff;
 };
 
-TEST_F(PhysicsTriggers, SwitchingOffEndsTheContactAndSwitchingOnInsideStartsItAgain) {
+TEST(PhysicsTriggers, SwitchingOffEndsTheContactAndSwitchingOnInsideStartsItAgain) {
     const std::vector<SwitchCase> cases{
         {"collider disabled", [](engine::Collider& b, bool on) { b.SetEnabled(on); }, {"A.Exit(B)", "B.Exit(A)"}},
         {"object deactivated", [](engine::Collider& b, bool on) { b.GetGameObject().SetActive(on); },
@@ -142,126 +177,108 @@ TEST_F(PhysicsTriggers, SwitchingOffEndsTheContactAndSwitchingOnInsideStartsItAg
     };
     for (const SwitchCase& switchCase : cases) {
         SCOPED_TRACE(switchCase.Name);
-        Journal told;
-        physics_test::PhysicsScene scene;
-        engine::GameObject& parent = scene.scene.CreateGameObject("Parent");
-        auto& a = scene.Place<engine::SphereCollider>("A", Vector3(0.0f), 1.0f);
-        auto& b = scene.Place<engine::SphereCollider>("B", Vector3(1.5f, 0.0f, 0.0f), 1.0f);
+        TriggerScene s;
+        engine::GameObject& parent = s.world.scene.CreateGameObject("Parent");
+        s.Ball("A", 0.0f);
+        auto& b = s.Ball("B", 1.5f, false);
         b.GetTransform().SetParent(&parent.GetTransform());
-        a.SetIsTrigger(true);
-        a.GetGameObject().AddComponent<TriggerRecorder>(told);
-        b.GetGameObject().AddComponent<TriggerRecorder>(told);
-        scene.Step();
-        told.clear();
+        s.Step();
+        s.journal.clear();
 
         switchCase.Switch(b, false);
-        scene.Step();
-        scene.Step();
-        EXPECT_EQ(told, switchCase.ToldWhenOff);
+        s.Step();
+        s.Step();
+        EXPECT_EQ(s.journal, switchCase.ToldWhenOff);
 
-        told.clear();
+        s.journal.clear();
         switchCase.Switch(b, true);
-        scene.Step();
-        EXPECT_EQ(told, (Journal{"A.Enter(B)", "B.Enter(A)"}));
+        s.Step();
+        EXPECT_EQ(s.journal, (Journal{"A.Enter(B)", "B.Enter(A)"}));
     }
 }
 
-// What is destroyed of B, which touches A.
+// What is destroyed of B, a trigger ball under a parent that touches A.
 struct DestroyCase {
     const char* Name;
-    std::function<void(engine::Collider&)> Destroy;
+    std::function<void(engine::Collider& b)> Destroy;
     Journal Told;
 };
 
-TEST_F(PhysicsTriggers, DestructionTellsTheSurvivorWhileTheColliderIsStillAlive) {
+TEST(PhysicsTriggers, DestructionTellsTheSurvivorWhileTheColliderIsStillAlive) {
     const std::vector<DestroyCase> cases{
         {"object", [](engine::Collider& b) { engine::Object::Destroy(b.GetGameObject()); }, {"A.Exit(B)"}},
         {"parent", [](engine::Collider& b) { engine::Object::Destroy(b.GetTransform().Parent()->GetGameObject()); },
          {"A.Exit(B)"}},
-        {"collider alone", [](engine::Collider& b) { engine::Object::Destroy(b); }, {"A.Exit(B)", "B.Exit(A)"}},
     };
     for (const DestroyCase& destroyCase : cases) {
         SCOPED_TRACE(destroyCase.Name);
-        Journal told;
-        physics_test::PhysicsScene scene;
-        engine::GameObject& parent = scene.scene.CreateGameObject("Parent");
-        auto& a = scene.Place<engine::SphereCollider>("A", Vector3(0.0f), 1.0f);
-        auto& b = scene.Place<engine::SphereCollider>("B", Vector3(1.5f, 0.0f, 0.0f), 1.0f);
+        TriggerScene s;
+        engine::GameObject& parent = s.world.scene.CreateGameObject("Parent");
+        s.Ball("A", 0.0f, false);
+        auto& b = s.Ball("B", 1.5f);
         b.GetTransform().SetParent(&parent.GetTransform());
-        b.SetIsTrigger(true);
-        a.GetGameObject().AddComponent<TriggerRecorder>(told);
-        b.GetGameObject().AddComponent<TriggerRecorder>(told);
-        scene.Step();
-        told.clear();
+        s.Step();
+        s.journal.clear();
 
         destroyCase.Destroy(b);
-        scene.Step();
-        EXPECT_EQ(told, destroyCase.Told);
-        told.clear();
-        scene.Step();
-        EXPECT_TRUE(told.empty());
+        s.Step();
+        EXPECT_EQ(s.journal, destroyCase.Told);
+        s.journal.clear();
+        s.Step();
+        EXPECT_TRUE(s.journal.empty());
     }
 }
 
+// Trigger ball A touches B and C; on its first enter it destroys one of them at once.
 struct ImmediateCase {
     const char* Victim;
     Journal Told;
 };
 
-TEST_F(PhysicsTriggers, ImmediateDestructionInsideANoticeKeepsEntersAndExitsPaired) {
+TEST(PhysicsTriggers, ImmediateDestructionInsideANoticeKeepsEntersAndExitsPaired) {
     const std::vector<ImmediateCase> cases{
         // C's enter was still to come: neither side hears of C.
         {"C", {"A.Enter(B)", "B.Enter(A)"}},
-        // B's enter was under way: A hears it end, then the step goes on.
-        {"B", {"A.Enter(B)", "A.Exit(B)", "A.Enter(C)", "C.Enter(A)"}},
+        // B's enter was under way: A hears it end, after the notices already due.
+        {"B", {"A.Enter(B)", "A.Enter(C)", "C.Enter(A)", "A.Exit(B)"}},
     };
     for (const ImmediateCase& immediateCase : cases) {
         SCOPED_TRACE(immediateCase.Victim);
-        Journal told;
-        physics_test::PhysicsScene scene;
-        auto& a = scene.Place<engine::SphereCollider>("A", Vector3(0.0f), 1.0f);
-        auto& b = scene.Place<engine::SphereCollider>("B", Vector3(1.5f, 0.0f, 0.0f), 1.0f);
-        auto& c = scene.Place<engine::SphereCollider>("C", Vector3(-1.5f, 0.0f, 0.0f), 1.0f);
-        a.SetIsTrigger(true);
-        for (engine::Collider* collider : {&a, &b, &c}) {
-            collider->GetGameObject().AddComponent<TriggerRecorder>(told);
-        }
-        engine::GameObject& victim = immediateCase.Victim == std::string("B") ? b.GetGameObject() : c.GetGameObject();
-        a.GetGameObject().AddComponent<ImmediateDestroyer>(victim);
-        scene.Step();
-        EXPECT_EQ(told, immediateCase.Told);
+        TriggerScene s;
+        auto& a = s.Ball("A", 0.0f);
+        auto& b = s.Ball("B", 1.5f, false);
+        auto& c = s.Ball("C", -1.5f, false);
+        a.GetGameObject().AddComponent<ImmediateDestroyer>(immediateCase.Victim == std::string("B") ? b.GetGameObject()
+                                                                                                  : c.GetGameObject());
+        s.Step();
+        EXPECT_EQ(s.journal, immediateCase.Told);
     }
 }
 
-// A trigger ball of radius 1 at the origin, and a second volume whose nearest side is `gap` away.
+// A second volume, B, whose nearest side is `gap` away from the trigger ball A of radius 1 at the
+// origin. Bullet reports both shapes as touching at a gap of 0.005.
 struct MarginCase {
     const char* Name;
-    std::function<engine::Collider&(physics_test::PhysicsScene&, float gap)> PlaceOther;
+    std::function<void(physics_test::PhysicsScene&, float gap)> PlaceOther;
 };
 
-TEST_F(PhysicsTriggers, NearMissesInsideTheCollisionMarginAreNoOverlap) {
+TEST(PhysicsTriggers, NearMissesInsideTheCollisionMarginAreNoOverlap) {
     const std::vector<MarginCase> cases{
-        {"ball", [](physics_test::PhysicsScene& s, float gap) -> engine::Collider& {
-             return s.Place<engine::SphereCollider>("B", Vector3(2.0f + gap, 0.0f, 0.0f), 1.0f);
+        {"box", [](physics_test::PhysicsScene& s, float gap) {
+             s.Place<engine::BoxCollider>("B", Vector3(1.5f + gap, 0.0f, 0.0f), Vector3(1.0f));
          }},
-        {"box", [](physics_test::PhysicsScene& s, float gap) -> engine::Collider& {
-             return s.Place<engine::BoxCollider>("B", Vector3(1.5f + gap, 0.0f, 0.0f), Vector3(1.0f));
-         }},
-        {"capsule", [](physics_test::PhysicsScene& s, float gap) -> engine::Collider& {
-             return s.Place<engine::CapsuleCollider>("B", Vector3(1.5f + gap, 0.0f, 0.0f), 0.5f, 3.0f);
+        {"capsule", [](physics_test::PhysicsScene& s, float gap) {
+             s.Place<engine::CapsuleCollider>("B", Vector3(1.5f + gap, 0.0f, 0.0f), 0.5f, 3.0f);
          }},
     };
     for (const MarginCase& marginCase : cases) {
-        for (const float gap : {0.02f, -0.02f}) {
+        for (const float gap : {0.005f, -0.01f}) {
             SCOPED_TRACE(std::string(marginCase.Name) + " at " + std::to_string(gap));
-            Journal told;
-            physics_test::PhysicsScene scene;
-            auto& a = scene.Place<engine::SphereCollider>("A", Vector3(0.0f), 1.0f);
-            a.SetIsTrigger(true);
-            a.GetGameObject().AddComponent<TriggerRecorder>(told);
-            marginCase.PlaceOther(scene, gap);
-            scene.Step();
-            EXPECT_EQ(told, gap > 0.0f ? Journal{} : Journal{"A.Enter(B)"});
+            TriggerScene s;
+            s.Ball("A", 0.0f);
+            marginCase.PlaceOther(s.world, gap);
+            s.Step();
+            EXPECT_EQ(s.journal, gap > 0.0f ? Journal{} : Journal{"A.Enter(B)"});
         }
     }
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+
+// Whether anything is at the path: a file, a folder, or even a dangling link, which is never replaced.
+[[nodiscard]] bool PathTaken(const std::filesystem::path& path);
+
+struct MoveAsideResult {
+    // Where the file was moved, or would have been.
+    std::filesystem::path target;
+    // Set when the file is still in place.
+    std::error_code error;
+};
+
+// Moves an unreadable file out of the way, beside itself, as "<name>.corrupt-<UTC stamp>" (with "-1",
+// "-2" ... when that name is taken), so that what the player had is never overwritten. Nothing that
+// already exists is replaced.
+[[nodiscard]] MoveAsideResult MoveCorruptFileAside(const std::filesystem::path& file);
+
+} // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/ui/button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData& /*eventData*/) {
+    if (IsInteractable()) {
+        onClick.Invoke();
+    }
+}
+
+} // namespace engine
