@@ -16,8 +16,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> newContro
         Log::Error("animator: the controller cannot be changed from a state behaviour or an animation event");
         return;
     }
-    controller = std::move(newController);
+    // The layers point into the old controller; they go first.
     layers.clear();
+    controller = std::move(newController);
     bound = false;
     if (!controller) {
         return;

@@ -33,18 +33,17 @@ void AnimatorLayer::Step(Animator& animator, AnimatorParameters& parameters, flo
         entered = true;
         Call(Hook::Enter, animator, parameters, current);
     }
-    float previous = 0.0f;
+    const float previous = Advance(current, parameters, deltaSeconds);
     float previousNext = 0.0f;
-    Advance(current, parameters, deltaSeconds, previous);
     if (inTransition) {
-        Advance(next, parameters, deltaSeconds, previousNext);
+        previousNext = Advance(next, parameters, deltaSeconds);
         transitionElapsed += deltaSeconds;
     }
     FireEvents(animator, parameters, current, previous);
     if (inTransition) {
         FireEvents(animator, parameters, next, previousNext);
     }
-    const bool startedThisFrame = current.fresh;
+    const bool currentWasFresh = current.fresh;
     current.fresh = false;
     next.fresh = false;
 
@@ -54,7 +53,7 @@ void AnimatorLayer::Step(Animator& animator, AnimatorParameters& parameters, flo
             current = next;
             inTransition = false;
         }
-    } else if (const AnimatorController::Transition* transition = Choose(parameters, previous, startedThisFrame)) {
+    } else if (const AnimatorController::Transition* transition = Choose(parameters, previous, currentWasFresh)) {
         Take(animator, parameters, *transition);
     }
 
@@ -92,15 +91,15 @@ float AnimatorLayer::SpeedOf(int state, const AnimatorParameters& parameters) co
     return definitionOf.speed * multiplier;
 }
 
-void AnimatorLayer::Advance(Playhead& playhead, const AnimatorParameters& parameters, float deltaSeconds,
-                            float& previous) const {
-    previous = playhead.normalizedTime;
+float AnimatorLayer::Advance(Playhead& playhead, const AnimatorParameters& parameters, float deltaSeconds) const {
+    const float previous = playhead.normalizedTime;
     const float length = definition->states[static_cast<std::size_t>(playhead.state)].Length();
     playhead.normalizedTime += deltaSeconds * SpeedOf(playhead.state, parameters) / length;
     const float pass = std::round(playhead.normalizedTime);
     if (playhead.normalizedTime < pass && pass - playhead.normalizedTime < ReachTolerance) {
         playhead.normalizedTime = pass;
     }
+    return previous;
 }
 
 void AnimatorLayer::FireEvents(Animator& animator, const AnimatorParameters& parameters, const Playhead& playhead,

@@ -41,7 +41,8 @@ private:
     enum class Hook { Enter, Update, Exit };
 
     [[nodiscard]] float SpeedOf(int state, const AnimatorParameters& parameters) const;
-    void Advance(Playhead& playhead, const AnimatorParameters& parameters, float deltaSeconds, float& previous) const;
+    // Moves the playhead on and returns where it was.
+    float Advance(Playhead& playhead, const AnimatorParameters& parameters, float deltaSeconds) const;
     void FireEvents(Animator& animator, const AnimatorParameters& parameters, const Playhead& playhead,
                     float previous);
     // `fresh`: the current state began before this frame's advance, so its start counts as passed.

@@ -321,6 +321,7 @@ void SceneManager::ProcessDestructions() {
                 component->OnDestroy();
             }
             std::erase(component->owner->components, component);
+            componentGraveyard.push_back(component);
             orderedHasHoles = true;
             destroyedAny = true;
         }
@@ -333,7 +334,7 @@ void SceneManager::ProcessDestructions() {
 }
 
 void SceneManager::ReleaseGraveyard() {
-    if (!orderedHasHoles && graveyard.empty()) {
+    if (!orderedHasHoles && graveyard.empty() && componentGraveyard.empty()) {
         return;
     }
     auto isDead = [](const Component* c) { return c == nullptr || c->destroyed; };
@@ -341,6 +342,7 @@ void SceneManager::ReleaseGraveyard() {
     std::erase_if(pendingOrdered, isDead);
     orderedHasHoles = false;
     graveyard.clear();
+    componentGraveyard.clear();
 }
 
 void SceneManager::UnloadScene(Scene& scene) {

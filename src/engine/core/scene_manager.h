@@ -101,7 +101,9 @@ private:
     int batchDepth = 0;
     std::vector<PendingDestroy> pendingDestroys;
     std::vector<std::shared_ptr<Component>> pendingComponentDestroys;
+    // Destroyed objects and components, freed once the update lists no longer name them.
     std::vector<std::shared_ptr<GameObject>> graveyard;
+    std::vector<std::shared_ptr<Component>> componentGraveyard;
     std::string pendingSceneLoad;
     std::uint64_t creationCounter = 0;
 };

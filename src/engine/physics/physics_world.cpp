@@ -95,7 +95,7 @@ void PhysicsWorld::Simulate() {
 
 void PhysicsWorld::FindTouchingPairs() {
     btCollisionDispatcher& dispatcher = bullet->dispatcher;
-    // Manifolds keep last frame's points; without a fresh start, pairs that moved apart would linger.
+    // Manifolds keep points from earlier steps; only this step's contacts may count.
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         dispatcher.getManifoldByIndexInternal(i)->clearManifold();
     }
@@ -110,6 +110,7 @@ void PhysicsWorld::FindTouchingPairs() {
         if ((!a->IsTrigger() && !b->IsTrigger()) || &a->GetGameObject() == &b->GetGameObject()) {
             continue;
         }
+        // Points at a distance above zero lie within Bullet's collision margin: near misses.
         bool touching = false;
         for (int p = 0; p < manifold.getNumContacts() && !touching; ++p) {
             touching = manifold.getContactPoint(p).getDistance() <= 0.0f;
@@ -187,8 +188,8 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (collider.body->InWorld) {
         Disable(collider);
     }
-    // The collider's memory lasts until the end of the frame, so its exits are told now. An enter of
-    // this step not yet told is dropped along with its exit.
+    // The collider is still alive while it is destroyed, so its exits are told now; later it may be
+    // gone. An enter of this step not yet told is dropped along with its exit.
     for (const Pair& pair : previous) {
         if (Involves(pair, collider) && !CancelPendingEnter(pair)) {
             notices.push_back(Notice{NoticeKind::Exit, pair});

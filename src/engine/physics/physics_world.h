@@ -18,9 +18,11 @@ class Runtime;
 // The engine's collision world (Bullet's collision module, no dynamics), a runtime service. It holds
 // every collider that is switched on. Each physics phase it follows the transforms, finds the
 // overlapping volumes and tells both objects of every pair with a trigger in it that began or ended
-// touching: exits first, then enters, each in collider creation order. A pair also ends when one of
-// its colliders is switched off (told at the next step) or destroyed (told while it is destroyed,
-// to the survivor only, so the collider handed over is still alive).
+// touching: exits first, then enters, each in collider creation order. Every component that is
+// switched on, on either object, is told, and handed the other collider. A pair also ends when one
+// of its colliders is switched off (told at the next step) or destroyed (told while it is being
+// destroyed, so the collider handed over is still alive; destroyed components are not told).
+// Volumes of one object never touch each other.
 //
 // Once warmed up, a step and a query allocate nothing.
 class PhysicsWorld {

@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 
-bool IsMirrored(const TweenSlot& slot, int cycle) { return slot.loopType == LoopType::Yoyo && cycle % 2 == 1; }
-
 // Where a sequence's playhead leaves a loop toward a later (or earlier) one, and where it enters the
 // next: the end of a forward loop, the start of a mirrored one.
 double ExitEdge(const TweenSlot& sequence, int cycle, bool later) {
@@ -141,7 +139,8 @@ void TweenPlayer::GotoChildren(std::uint32_t root, std::uint32_t sequence, doubl
         }
         child = next;
     }
-    slot.lastLocal = local;
+    // Played back to its start, it is as if never begun: what sits at time 0 fires again going forward.
+    slot.lastLocal = backward && local <= 0.0 ? -1.0 : local;
 }
 
 void TweenPlayer::GotoChild(std::uint32_t root, std::uint32_t child, double previous, double now, bool events) {

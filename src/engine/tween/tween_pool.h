@@ -27,9 +27,6 @@ public:
     void Release(std::uint32_t index);
 
     [[nodiscard]] TweenSlot& operator[](std::uint32_t index) { return chunks[index / ChunkSize][index % ChunkSize]; }
-    [[nodiscard]] const TweenSlot& operator[](std::uint32_t index) const {
-        return chunks[index / ChunkSize][index % ChunkSize];
-    }
     // The slot that `serial` was handed out with, or null once that tween has been freed.
     [[nodiscard]] TweenSlot* Find(std::uint32_t index, std::uint64_t serial);
 

@@ -13,9 +13,9 @@ double TotalDuration(const TweenSlot& slot) {
     return static_cast<double>(slot.delay) + static_cast<double>(slot.duration) * slot.loops;
 }
 
-namespace {
-
 bool IsMirrored(const TweenSlot& slot, int cycle) { return slot.loopType == LoopType::Yoyo && cycle % 2 == 1; }
+
+namespace {
 
 TimelinePoint EndOfCycle(const TweenSlot& slot, int cycle, bool complete) {
     TimelinePoint point;

@@ -18,6 +18,9 @@ struct TimelinePoint {
 // whole number of frames ends on its last frame although summed frame times fall short by rounding.
 inline constexpr double TimelineEndTolerance = 1e-5;
 
+// Whether loop `cycle` plays backward (every second loop of a Yoyo).
+[[nodiscard]] bool IsMirrored(const TweenSlot& slot, int cycle);
+
 [[nodiscard]] TimelinePoint Locate(const TweenSlot& slot, double elapsed);
 // The end of the run, marked complete: the last loop's end, or for an endless tween the end of the
 // loop under way at `elapsed`.

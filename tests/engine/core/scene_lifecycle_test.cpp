@@ -92,6 +92,21 @@ TEST_F(SceneLifecycle, DestructionIsDeferredAndReferencesEmpty) {
     EXPECT_TRUE(scene.Objects().empty());
 }
 
+TEST_F(SceneLifecycle, DestroyingOneComponentLeavesTheObject) {
+    engine::GameObject& object = scene.CreateGameObject("A");
+    auto& doomed = object.AddComponent<LifecycleRecorder>(journal, "doomed");
+    object.AddComponent<LifecycleRecorder>(journal, "kept");
+    runtime.Step(Frame);
+    journal.clear();
+
+    engine::Object::Destroy(doomed);
+    runtime.Step(Frame);
+    runtime.Step(Frame);
+    EXPECT_EQ(journal, (Journal{"doomed.Update", "kept.Update", "doomed.LateUpdate", "kept.LateUpdate",
+                                "doomed.OnDisable", "doomed.OnDestroy", "kept.Update", "kept.LateUpdate"}));
+    EXPECT_EQ(object.GetComponent<LifecycleRecorder>()->IsDestroyed(), false);
+}
+
 TEST_F(SceneLifecycle, DelayedDestructionWaitsForGameTime) {
     engine::GameObject& object = scene.CreateGameObject("A");
     engine::Ref<engine::GameObject> ref = object.SelfRef();

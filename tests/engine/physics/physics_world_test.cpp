@@ -209,6 +209,8 @@ TEST(PhysicsTriggers, DestructionTellsTheSurvivorWhileTheColliderIsStillAlive) {
         {"object", [](engine::Collider& b) { engine::Object::Destroy(b.GetGameObject()); }, {"A.Exit(B)"}},
         {"parent", [](engine::Collider& b) { engine::Object::Destroy(b.GetTransform().Parent()->GetGameObject()); },
          {"A.Exit(B)"}},
+        // The object lives on, so its other components hear the exit too.
+        {"collider", [](engine::Collider& b) { engine::Object::Destroy(b); }, {"A.Exit(B)", "B.Exit(A)"}},
     };
     for (const DestroyCase& destroyCase : cases) {
         SCOPED_TRACE(destroyCase.Name);

@@ -37,7 +37,7 @@ TEST_F(TweenTest, SequencePlaysPartsByTheirTimeNotTheOrderTheyWereAdded) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
-// The appearance jump of a dropped item: up with the x and z move, then down on y alone from the top.
+// A hop: up while moving across, then down on y alone, starting from the top the first move reached.
 TEST_F(TweenTest, SequencedMovesPickUpWhereTheEarlierOneEnded) {
     engine::Transform& item = Make("Item", {0.0f, 1.0f, 0.0f});
     int completions = 0;
@@ -54,10 +54,10 @@ TEST_F(TweenTest, SequencedMovesPickUpWhereTheEarlierOneEnded) {
     EXPECT_EQ(completions, 1);
 }
 
-// The island banner: fade in, hold, fade out.
+// Fade in, hold, fade out.
 TEST_F(TweenTest, SequenceWithIntervalHoldsBetweenItsParts) {
-    engine::GameObject& banner = scene.CreateGameObject("Banner");
-    auto& group = banner.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& label = scene.CreateGameObject("Label");
+    auto& group = label.AddComponent<engine::CanvasGroup>();
     group.SetAlpha(0.0f);
     Sequence show = tweens.CreateSequence();
     show.Append(tweens.Fade(group, 1.0f, 1.0f)).AppendInterval(1.0f).Append(tweens.Fade(group, 0.0f, 1.0f));
@@ -110,6 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
     TweenSequenceLoopTypes, TweenSequenceLoops,
     ::testing::Values(SequenceLoopCase{LoopType::Restart, {"start0", "moved0", "start1", "moved1", "start2", "moved2"}, 1.0f},
                       SequenceLoopCase{LoopType::Yoyo, {"start0", "moved0", "start1", "moved1"}, 1.0f}));
+
+TEST_F(TweenTest, NestedSequencePlaysAsOnePartOfEveryLoop) {
+    engine::Transform& box = Make("Box");
+    Journal journal;
+    Sequence inner = tweens.CreateSequence();
+    inner.AppendCallback([&] { journal.push_back("inner"); }).Append(tweens.MoveX(box, 1.0f, 0.25f));
+    Sequence outer = tweens.CreateSequence();
+    outer.AppendInterval(0.25f).Append(inner).AppendCallback([&] { journal.push_back("outer"); }).SetLoops(2);
+    Steps(60);
+    EXPECT_EQ(journal, (Journal{"inner", "outer", "inner", "outer"}));
+    EXPECT_FALSE(inner.IsActive());
+}
 
 TEST_F(TweenTest, KillingASequenceWithCompleteRunsItsRemainingEventsInOrder) {
     engine::Transform& box = Make("Box");
