@@ -43,6 +43,14 @@ void ReportFrames(benchmark::State& state, engine::Runtime& runtime) {
     state.counters["tweens"] = static_cast<double>(engine::TweenManager::Get().ActiveCount());
 }
 
+// The same frame with the objects but no tweens, to tell the tweens' share from the rest of the frame.
+void BM_FrameWithoutTweens(benchmark::State& state) {
+    engine::Runtime runtime;
+    const std::vector<engine::Transform*> objects = MakeObjects(runtime);
+    ReportFrames(state, runtime);
+}
+BENCHMARK(BM_FrameWithoutTweens)->Unit(benchmark::kMicrosecond);
+
 void BM_EndlessTweensOfEveryKind(benchmark::State& state) {
     engine::Runtime runtime;
     engine::TweenManager& tweens = engine::TweenManager::Get();

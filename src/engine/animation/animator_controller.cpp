@@ -199,7 +199,6 @@ private:
 
 std::shared_ptr<const AnimatorController> AnimatorController::Create(const AnimatorControllerDefinition& definition) {
     std::shared_ptr<AnimatorController> controller(new AnimatorController());
-    controller->name = definition.Name;
     if (const auto fault = Compiler(definition).Run(controller->parameters, controller->layers)) {
         Log::Error("animator controller '" + definition.Name + "': " + *fault);
         return nullptr;

@@ -123,7 +123,6 @@ public:
     // that would be taken every frame ...) is logged with the place of the fault and gives null.
     [[nodiscard]] static std::shared_ptr<const AnimatorController> Create(const AnimatorControllerDefinition& definition);
 
-    [[nodiscard]] const std::string& Name() const { return name; }
     [[nodiscard]] const std::vector<Parameter>& Parameters() const { return parameters; }
     [[nodiscard]] const std::vector<Layer>& Layers() const { return layers; }
     // The index of the parameter with this name id, or -1.
@@ -132,7 +131,6 @@ public:
 private:
     AnimatorController() = default;
 
-    std::string name;
     std::vector<Parameter> parameters;
     std::vector<Layer> layers;
 };

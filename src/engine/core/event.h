@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -49,9 +49,9 @@ public:
             if (entries[i].removed) {
                 continue;
             }
-            // Copied so that a listener that removes itself does not destroy the call under way.
-            Listener listener = entries[i].listener;
-            listener(args...);
+            // Called in place: entries are only erased once no raise is under way, and a deque keeps
+            // them where they are while listeners are added.
+            entries[i].listener(args...);
         }
         --raiseDepth;
         Compact();
@@ -72,7 +72,7 @@ private:
         removedCount = 0;
     }
 
-    std::vector<Entry> entries;
+    std::deque<Entry> entries;
     std::size_t removedCount = 0;
     ListenerId nextId = 1;
     int raiseDepth = 0;

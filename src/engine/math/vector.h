@@ -31,7 +31,8 @@ inline constexpr Vector3 Back{0.0f, 0.0f, -1.0f};
     return length > 1e-5f ? v / length : Vector3(0.0f);
 }
 
-[[nodiscard]] inline Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelta) {
+// By value: GCC 12 misreads returning a reference parameter as a dangling pointer.
+[[nodiscard]] inline Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
     const Vector3 delta = target - current;
     const float length = glm::length(delta);
     if (length <= maxDelta || length == 0.0f) {

@@ -22,9 +22,9 @@ TimelinePoint EndOfCycle(const TweenSlot& slot, int cycle, bool complete) {
     point.beforeStart = false;
     point.complete = complete;
     point.cycle = cycle;
-    point.mirrored = IsMirrored(slot, cycle);
-    point.fraction = point.mirrored ? 0.0f : 1.0f;
-    point.local = point.mirrored ? 0.0 : static_cast<double>(slot.duration);
+    const bool mirrored = IsMirrored(slot, cycle);
+    point.fraction = mirrored ? 0.0f : 1.0f;
+    point.local = mirrored ? 0.0 : static_cast<double>(slot.duration);
     return point;
 }
 
@@ -46,14 +46,13 @@ TimelinePoint Locate(const TweenSlot& slot, double elapsed) {
         return EndOfCycle(slot, lastCycle, true);
     }
     const double cycles = std::floor(t / duration);
-    // Very long endless tweens wrap their loop count rather than overflow it; only its parity matters.
+    // An endless tween wraps its loop count (keeping its parity) rather than overflow it, after years.
     const int cycle = static_cast<int>(std::fmod(cycles, 1 << 30));
     const double within = std::clamp(t - cycles * duration, 0.0, duration);
     TimelinePoint point;
     point.beforeStart = false;
     point.cycle = cycle;
-    point.mirrored = IsMirrored(slot, cycle);
-    point.local = point.mirrored ? duration - within : within;
+    point.local = IsMirrored(slot, cycle) ? duration - within : within;
     point.fraction = static_cast<float>(point.local / duration);
     return point;
 }

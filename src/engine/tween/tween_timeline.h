@@ -9,7 +9,6 @@ struct TimelinePoint {
     bool beforeStart = true;  // still waiting out the delay
     bool complete = false;    // at or past the end of the last loop
     int cycle = 0;            // the loop being played, from 0
-    bool mirrored = false;    // a Yoyo loop played backward
     float fraction = 0.0f;    // progress through the loop as shown: 0 = start value, 1 = end value
     double local = 0.0;       // the same in seconds, for the parts of a sequence
 };

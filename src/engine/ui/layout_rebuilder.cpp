@@ -35,7 +35,6 @@ void LayoutRebuilder::MarkForRebuild(LayoutGroup& group) {
 void LayoutRebuilder::Cancel(LayoutGroup& group) {
     std::erase(pending, &group);
     std::erase(deferred, &group);
-    std::erase_if(counts, [&group](const RebuildCount& entry) { return entry.group == &group; });
 }
 
 bool LayoutRebuilder::IsPending(const LayoutGroup& group) const {

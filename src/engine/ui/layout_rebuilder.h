@@ -40,7 +40,7 @@ private:
     int hookId = 0;
     std::vector<LayoutGroup*> pending;
     std::vector<LayoutGroup*> deferred;
-    // Rebuild counts of the call under way.
+    // Rebuild counts of the call under way; the pointers are only compared, never followed.
     std::vector<RebuildCount> counts;
 };
 

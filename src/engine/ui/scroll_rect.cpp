@@ -17,6 +17,8 @@ namespace {
 
 // Speeds below this many units per second count as stopped.
 constexpr float kRestSpeed = 1.0f;
+// A spring this close to its end, and this slow, has arrived: it would otherwise creep on for ever.
+constexpr float kRestDistance = 0.01f;
 
 // A critically damped spring towards `target` that takes about `smoothTime` seconds, never passing it.
 float SmoothDamp(float current, float target, float& speed, float smoothTime, float deltaTime) {
@@ -219,9 +221,14 @@ void ScrollRect::Glide(float deltaTime) {
         if (!Scrolls(axis)) {
             velocity[axis] = 0.0f;
         } else if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
+            const float end = position[axis] + offset[axis];
             float speed = velocity[axis];
-            position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, deltaTime);
-            velocity[axis] = std::abs(speed) < kRestSpeed ? 0.0f : speed;
+            position[axis] = SmoothDamp(position[axis], end, speed, elasticity, deltaTime);
+            if (std::abs(end - position[axis]) < kRestDistance && std::abs(speed) < kRestSpeed) {
+                position[axis] = end;
+                speed = 0.0f;
+            }
+            velocity[axis] = speed;
         } else if (inertia) {
             velocity[axis] *= std::pow(decelerationRate, deltaTime);
             if (std::abs(velocity[axis]) < kRestSpeed) {

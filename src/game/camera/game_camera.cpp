@@ -1,6 +1,7 @@
 #include "game/camera/game_camera.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "engine/core/input.h"
@@ -69,17 +70,21 @@ engine::Routine GameCamera::IFocusTarget(engine::Ref<engine::GameObject> focusTa
     // IsFocused is already set, so the look point now travels at a constant focusSpeed.
     target = focusTarget;
     speed = focusSpeed;
-    co_await engine::WaitUntil{[this, focusTarget] { return LegOver(focusTarget); }};
+    // The waits are named: GCC 12 destroys a capturing temporary in a co_await twice when the routine
+    // is stopped while it waits (the camera switched off or unloaded mid-focus).
+    engine::WaitUntil outward{[this, focusTarget] { return LegOver(focusTarget); }};
+    co_await std::move(outward);
     co_await engine::WaitForSeconds{FocusPauseSeconds};
     target = followed;
-    co_await engine::WaitUntil{[this, followed] { return LegOver(followed); }};
+    engine::WaitUntil back{[this, followed] { return LegOver(followed); }};
+    co_await std::move(back);
     isFocused = false;
     speed = followSpeed;
 }
 
 bool GameCamera::LegOver(const engine::Ref<engine::GameObject>& awaited) const {
     const engine::GameObject* object = awaited.Get();
-    if (object == nullptr || !(target == object)) {
+    if (object == nullptr || target.Get() != object) {
         return true;
     }
     return engine::Distance(targetPos, object->GetTransform().Position()) < FocusArrivalDistance;

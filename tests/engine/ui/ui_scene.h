@@ -119,4 +119,11 @@ inline engine::Vector2 ScreenCentre(const engine::RectTransform& rect) {
     return {world.x, world.y};
 }
 
+// Where a child's rectangle lies in its parent's space.
+inline engine::Rect BoxInParent(const engine::RectTransform& child) {
+    const engine::Rect rect = child.GetRect();
+    const engine::Vector3& local = child.GetTransform().LocalPosition();
+    return {local.x + rect.x, local.y + rect.y, rect.width, rect.height};
+}
+
 } // namespace ui_test
