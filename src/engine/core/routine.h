@@ -3,21 +3,24 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <functional>
+#include <type_traits>
 #include <utility>
+
+#include "engine/core/inline_predicate.h"
 
 namespace engine {
 
 class Behaviour;
 class RoutineScheduler;
 
-// What a suspended routine waits for before the scheduler resumes it.
+// What a suspended routine waits for before the scheduler resumes it. Trivially destructible, as
+// everything that stands in a co_await expression must be (see InlinePredicate).
 struct RoutineWait {
     enum class Kind { None, Seconds, SecondsRealtime, NextFrame, EndOfFrame, Until, Routine };
     Kind kind = Kind::None;
     float until = 0.0f;
     std::int64_t suspendedFrame = 0;
-    std::function<bool()> predicate;
+    InlinePredicate predicate;
     std::uint64_t awaitedId = 0;
 };
 
@@ -43,8 +46,10 @@ struct WaitForSecondsRealtime {
 struct NextFrame {};
 struct WaitForEndOfFrame {};
 struct WaitUntil {
-    std::function<bool()> predicate;
+    InlinePredicate predicate;
 };
+
+static_assert(std::is_trivially_destructible_v<RoutineWait> && std::is_trivially_destructible_v<WaitUntil>);
 
 // A timed routine: a coroutine started on a behaviour that awaits game-time waits, frames or other
 // routines. Until started, it owns its coroutine; once started, the scheduler does.

@@ -16,17 +16,13 @@ CanvasRegistry& Registry() { return Runtime::Current().Service<CanvasRegistry>()
 
 void Canvas::SetRenderMode(CanvasRenderMode value) {
     renderMode = value;
-    if (IsActiveAndEnabled()) {
-        Registry().Reorder(*this);
-    }
+    Registry().Reorder(*this);
     Refit();
 }
 
 void Canvas::SetSortingOrder(int value) {
     sortingOrder = value;
-    if (IsActiveAndEnabled()) {
-        Registry().Reorder(*this);
-    }
+    Registry().Reorder(*this);
 }
 
 void Canvas::SetScaler(const CanvasScaler& value) {

@@ -18,6 +18,7 @@ bool CanvasRegistry::IsAbove(const Canvas& a, const Canvas& b) {
     return a.enableIndex > b.enableIndex;
 }
 
+// Made as an engine service; it needs nothing from the runtime.
 CanvasRegistry::CanvasRegistry(Runtime& /*runtime*/) {}
 
 bool CanvasRegistry::SetScreenSize(const Vector2& size) {
@@ -39,8 +40,11 @@ void CanvasRegistry::Add(Canvas& canvas) {
 void CanvasRegistry::Remove(Canvas& canvas) { std::erase(canvases, &canvas); }
 
 void CanvasRegistry::Reorder(Canvas& canvas) {
-    Remove(canvas);
-    Insert(canvas);
+    // A canvas that is not enabled yet takes its place when it is.
+    if (std::find(canvases.begin(), canvases.end(), &canvas) != canvases.end()) {
+        Remove(canvas);
+        Insert(canvas);
+    }
 }
 
 void CanvasRegistry::Insert(Canvas& canvas) {

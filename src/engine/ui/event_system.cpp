@@ -72,7 +72,7 @@ EventSystem::EventSystem(Runtime& runtime) : registry(runtime.Service<CanvasRegi
 }
 
 bool EventSystem::InjectPointerDown(const Vector2& screenPosition, int pointerId) {
-    if (FindHeld(pointerId) != nullptr) {
+    if (SlotOf(pointerId) >= 0) {
         return false;
     }
     Slot* slot = nullptr;
@@ -113,16 +113,17 @@ bool EventSystem::InjectPointerDown(const Vector2& screenPosition, int pointerId
 }
 
 void EventSystem::InjectPointerMove(const Vector2& screenPosition, int pointerId) {
-    if (Slot* slot = FindHeld(pointerId)) {
-        MoveTo(slot->data, screenPosition);
+    if (const int slot = SlotOf(pointerId); slot >= 0) {
+        MoveTo(slots[static_cast<std::size_t>(slot)].data, screenPosition);
     }
 }
 
 void EventSystem::InjectPointerUp(const Vector2& screenPosition, int pointerId) {
-    Slot* slot = FindHeld(pointerId);
-    if (slot == nullptr) {
+    const int index = SlotOf(pointerId);
+    if (index < 0) {
         return;
     }
+    Slot* slot = &slots[static_cast<std::size_t>(index)];
     PointerEventData& data = slot->data;
     MoveTo(data, screenPosition);
     RefreshRaycast(data);
@@ -141,25 +142,21 @@ void EventSystem::InjectPointerUp(const Vector2& screenPosition, int pointerId) 
 }
 
 const PointerEventData* EventSystem::Pointer(int pointerId) const {
-    for (const Slot& slot : slots) {
-        if (slot.held && slot.data.pointerId == pointerId) {
-            return &slot.data;
-        }
-    }
-    return nullptr;
+    const int slot = SlotOf(pointerId);
+    return slot >= 0 ? &slots[static_cast<std::size_t>(slot)].data : nullptr;
 }
 
 void EventSystem::RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& results) const {
     RaycastGraphics(registry, screenPoint, results);
 }
 
-EventSystem::Slot* EventSystem::FindHeld(int pointerId) {
-    for (Slot& slot : slots) {
-        if (slot.held && slot.data.pointerId == pointerId) {
-            return &slot;
+int EventSystem::SlotOf(int pointerId) const {
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].held && slots[i].data.pointerId == pointerId) {
+            return static_cast<int>(i);
         }
     }
-    return nullptr;
+    return -1;
 }
 
 void EventSystem::RefreshRaycast(PointerEventData& data) {

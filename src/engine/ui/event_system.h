@@ -55,7 +55,8 @@ private:
         PointerEventData data;
     };
 
-    [[nodiscard]] Slot* FindHeld(int pointerId);
+    // The slot of the held pointer with this id, or -1.
+    [[nodiscard]] int SlotOf(int pointerId) const;
     void RefreshRaycast(PointerEventData& data);
     // Moves the pointer; begins, continues or takes over a drag as it goes.
     void MoveTo(PointerEventData& data, const Vector2& screenPosition);

@@ -7,6 +7,13 @@
 
 namespace engine {
 
+namespace {
+
+// Component-wise, as colours combine.
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+} // namespace
+
 engine::Color Graphic::ColorForRendering() const { return ForRendering(color); }
 
 engine::Color Graphic::ForRendering(const engine::Color& base) const {

@@ -41,9 +41,4 @@ private:
     bool raycastTarget = true;
 };
 
-// Component-wise product, as colours combine.
-[[nodiscard]] constexpr Color Multiply(const Color& a, const Color& b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 } // namespace engine

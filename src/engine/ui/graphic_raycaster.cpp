@@ -63,6 +63,7 @@ void Visit(GameObject& object, const Query& query) {
         hit.camera = query.canvas.WorldCamera();
     }
     hit.screenPosition = query.screenPoint;
+    // A graphic with its own hit test may catch a point its plane cannot place; its pivot stands in.
     if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(graphic->GetRectTransform(), query.screenPoint,
                                                                   query.camera, hit.worldPosition)) {
         hit.worldPosition = object.GetTransform().Position();

@@ -1,5 +1,7 @@
 #include "engine/ui/selectable.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/toggle.h"
 
+#include <utility>
+
 #include "engine/ui/graphic.h"
 
 namespace engine {

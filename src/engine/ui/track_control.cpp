@@ -1,6 +1,7 @@
 #include "engine/ui/track_control.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/pointer_event_data.h"

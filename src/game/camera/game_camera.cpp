@@ -70,14 +70,12 @@ engine::Routine GameCamera::IFocusTarget(engine::Ref<engine::GameObject> focusTa
     // IsFocused is already set, so the look point now travels at a constant focusSpeed.
     target = focusTarget;
     speed = focusSpeed;
-    // The waits are named: GCC 12 destroys a capturing temporary in a co_await twice when the routine
-    // is stopped while it waits (the camera switched off or unloaded mid-focus).
-    engine::WaitUntil outward{[this, focusTarget] { return LegOver(focusTarget); }};
-    co_await std::move(outward);
+    // The predicates capture the routine's own locals by reference: a wait may hold nothing that
+    // needs destroying.
+    co_await engine::WaitUntil{[this, &focusTarget] { return LegOver(focusTarget); }};
     co_await engine::WaitForSeconds{FocusPauseSeconds};
     target = followed;
-    engine::WaitUntil back{[this, followed] { return LegOver(followed); }};
-    co_await std::move(back);
+    co_await engine::WaitUntil{[this, &followed] { return LegOver(followed); }};
     isFocused = false;
     speed = followSpeed;
 }

@@ -45,6 +45,12 @@ public:
         co_await IChild();
         journal->push_back("parent end " + std::to_string(engine::Time::FrameCount()));
     }
+    // Owns a text the predicate reads by reference, as routines with locals do.
+    engine::Routine IUntilLocal(const int& ticks) {
+        const std::string label(64, 'x');
+        co_await engine::WaitUntil{[&ticks, &label] { return ticks > 2 && !label.empty(); }};
+        journal->push_back("local seen");
+    }
     engine::Routine IForever() {
         while (true) {
             journal->push_back("tick");
@@ -104,6 +110,17 @@ TEST_F(RoutineScheduling, WaitUntilPollsEachFrame) {
     flag = true;
     Run(1);
     EXPECT_EQ(journal, (Journal{"flag seen 4"}));
+}
+
+TEST_F(RoutineScheduling, PredicatesOverLocalsEndOrStopCleanly) {
+    int ticks = 0;
+    host.StartRoutine(host.IUntilLocal(ticks));
+    const engine::RoutineHandle stopped = host.StartRoutine(host.IUntilLocal(ticks));
+    Run(1);
+    host.StopRoutine(stopped);
+    ticks = 3;
+    Run(1);
+    EXPECT_EQ(journal, (Journal{"local seen"}));
 }
 
 TEST_F(RoutineScheduling, AwaitingAnotherRoutineResumesWhenItEnds) {

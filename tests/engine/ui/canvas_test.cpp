@@ -96,4 +96,15 @@ TEST_F(UiCanvas, RegistryListsOverlaysAboveTheWorldThenBySortingOrderThenLaterFi
     EXPECT_EQ(ui.registry.Canvases().size(), 3u);
 }
 
+TEST_F(UiCanvas, ACanvasSortedWhileItsObjectIsStillBeingBuiltIsListedOnce) {
+    ui.runtime.Scenes().BeginBatch();
+    engine::GameObject& object = ui.scene.CreateGameObject("built");
+    auto& canvas = object.AddComponent<Canvas>();
+    canvas.SetSortingOrder(3);
+    EXPECT_TRUE(ui.registry.Canvases().empty());
+    ui.runtime.Scenes().EndBatch();
+    ASSERT_EQ(ui.registry.Canvases().size(), 1u);
+    EXPECT_EQ(ui.registry.Canvases()[0], &canvas);
+}
+
 } // namespace
