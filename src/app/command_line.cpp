@@ -25,18 +25,35 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                 return std::nullopt;
             }
             line.frames = frames;
+        } else if (argument == "--screenshot") {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+                error = "--screenshot needs the path of the PNG file to write";
+                return std::nullopt;
+            }
+            line.screenshot = arguments[++i];
         } else {
             error = "unknown argument \"" + argument + "\"";
             return std::nullopt;
         }
     }
+    if (line.screenshot && line.headless) {
+        error = "--screenshot needs the window: it cannot be used with --headless";
+        return std::nullopt;
+    }
+    if (line.screenshot && !line.frames) {
+        error = "--screenshot needs --frames N: the picture is taken after the last frame";
+        return std::nullopt;
+    }
     return line;
 }
 
 std::string Usage() {
-    return "usage: islewright --headless [--frames N]\n"
-           "  --headless   run the game scene without a window at a fixed 1/60 s frame\n"
-           "  --frames N   how many frames to run (default 600); the game saves and exits after them\n";
+    return "usage: islewright [--frames N [--screenshot FILE]]\n"
+           "       islewright --headless [--frames N]\n"
+           "  (no option)        open the game's window and play until it is closed\n"
+           "  --frames N         run N frames (at a fixed 1/60 s) and exit; the game saves on the way out\n"
+           "  --screenshot FILE  with the window: write the last frame to FILE as a PNG\n"
+           "  --headless         run the game scene without a window (default 600 frames)\n";
 }
 
 } // namespace app

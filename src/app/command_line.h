@@ -6,9 +6,16 @@
 
 namespace app {
 
+// How many frames a headless run lasts when --frames is not given.
+inline constexpr int DefaultHeadlessFrames = 600;
+
 struct CommandLine {
     bool headless = false;
-    int frames = 600;
+    // Given with --frames; a headless run without it lasts DefaultHeadlessFrames, a windowed one
+    // until its window is closed.
+    std::optional<int> frames;
+    // Given with --screenshot: where the windowed game writes a PNG of its last frame.
+    std::optional<std::string> screenshot;
     bool help = false;
 };
 

@@ -1,12 +1,8 @@
 #include "app/headless_game.h"
 
-#include <iostream>
-
-#include "content/content_folder.h"
-#include "content/design_data_loader.h"
+#include "app/game_startup.h"
 #include "content/game_scene.h"
 #include "engine/core/application.h"
-#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/platform/data_directory.h"
@@ -31,21 +27,15 @@ void PrintStatus(std::ostream& out, int second) {
 } // namespace
 
 int RunHeadless(int frames, std::ostream& out) {
-    engine::Log::OpenFile((engine::CreateDataDirectory() / "islewright.log").string());
-    const auto folder = content::DefaultContentFolder();
-    content::DesignDataLoadResult design = content::LoadDesignData(folder);
-    if (!design.Succeeded()) {
-        std::cerr << "islewright: the design data in " << folder << " could not be loaded:\n";
-        for (const std::string& error : design.Errors) {
-            std::cerr << "  " << error << '\n';
-        }
+    const std::unique_ptr<content::DesignData> design = StartGame();
+    if (!design) {
         return 1;
     }
 
     int status = 0;
     {
         engine::Runtime runtime;
-        content::RegisterGameScenes(runtime.Scenes(), *design.Data);
+        content::RegisterGameScenes(runtime.Scenes(), *design);
         if (!runtime.Scenes().LoadScene(content::GameSceneName)) {
             return 1;
         }
@@ -62,7 +52,7 @@ int RunHeadless(int frames, std::ostream& out) {
         engine::Application::Quit();
     }
     out << "stopped after " << frames << " frames; the game was saved in " << engine::DataDirectory().string() << '\n';
-    engine::Log::OpenFile("");
+    StopGame();
     return status;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_game.h"
+#include "app/windowed_game.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -17,8 +18,8 @@ int main(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
-    if (!line->headless) {
-        std::cerr << "islewright: the windowed game is not built yet; running headless\n";
+    if (line->headless) {
+        return app::RunHeadless(line->frames.value_or(app::DefaultHeadlessFrames), std::cout);
     }
-    return app::RunHeadless(line->frames, std::cout);
+    return app::RunWindowed({line->frames, line->screenshot}, std::cout);
 }

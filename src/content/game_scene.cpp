@@ -1,5 +1,6 @@
 #include "content/game_scene.h"
 
+#include "content/island_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -30,6 +31,8 @@ void BuildGameScene(engine::Scene& scene, DesignData& design) {
     auto& upgrades = scene.CreateGameObject("UpgradeableValues").AddComponent<game::UpgradeableValuesController>();
     const auto values = design.UpgradeableValues();
     upgrades.UpgradeableValues.assign(values.begin(), values.end());
+
+    BuildFirstIsland(scene);
 }
 
 } // namespace

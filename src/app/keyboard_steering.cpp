@@ -1,0 +1,25 @@
+#include "app/keyboard_steering.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/input.h"
+
+namespace app {
+
+namespace {
+
+float Axis(engine::Key negative, engine::Key negativeArrow, engine::Key positive, engine::Key positiveArrow) {
+    const bool down = engine::Input::GetKey(negative) || engine::Input::GetKey(negativeArrow);
+    const bool up = engine::Input::GetKey(positive) || engine::Input::GetKey(positiveArrow);
+    return static_cast<float>(up) - static_cast<float>(down);
+}
+
+} // namespace
+
+engine::Vector2 KeyboardDirection() {
+    using engine::Key;
+    const engine::Vector2 held{Axis(Key::A, Key::Left, Key::D, Key::Right), Axis(Key::S, Key::Down, Key::W, Key::Up)};
+    return held == engine::Vector2(0.0f) ? held : glm::normalize(held);
+}
+
+} // namespace app

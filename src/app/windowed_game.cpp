@@ -1,0 +1,153 @@
+#include "app/windowed_game.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+
+#include "app/debug_overlay.h"
+#include "app/game_startup.h"
+#include "app/game_window.h"
+#include "app/keyboard_steering.h"
+#include "app/platform_events.h"
+#include "app/renderer.h"
+#include "app/screenshot.h"
+#include "content/game_scene.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sdl_audio_backend.h"
+#include "engine/core/application.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/data_directory.h"
+#include "engine/ui/canvas_registry.h"
+#include "engine/ui/event_system.h"
+
+namespace app {
+
+namespace {
+
+constexpr float FixedFrameSeconds = 1.0f / 60.0f;
+// A frame longer than this (a dragged window, a debugger stop) counts as this long, so the game
+// never jumps far in one step.
+constexpr float LongestFrameSeconds = 0.1f;
+
+// The steering that WASD and the arrow keys give, handed to the on-screen joystick's keyboard
+// direction once it has one; until then the character has nothing to read it from.
+void SteerWithKeyboard(const engine::Vector2& direction) { static_cast<void>(direction); }
+
+class FrameClock {
+public:
+    // The wall-clock length of the frame that has just ended.
+    float Tick() {
+        const std::uint64_t now = SDL_GetPerformanceCounter();
+        const float seconds =
+            last == 0 ? FixedFrameSeconds
+                      : static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+        last = now;
+        return seconds;
+    }
+
+private:
+    std::uint64_t last = 0;
+};
+
+struct Loop {
+    GameWindow& window;
+    Renderer& renderer;
+    engine::Runtime& runtime;
+    const WindowedRun& run;
+};
+
+// Runs frames until the window closes or the frame count is reached; returns the frames run.
+int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
+    PlatformEvents platform(loop.runtime.Service<engine::EventSystem>());
+    engine::CanvasRegistry& canvases = loop.runtime.Service<engine::CanvasRegistry>();
+    DebugOverlay overlay;
+    const int hook = loop.runtime.AddPhaseHook(engine::FramePhase::Render, [&] {
+        loop.renderer.Render(loop.runtime, lastDrawable, &overlay);
+    });
+    FrameClock clock;
+    int frame = 0;
+    while (!loop.run.frames || frame < *loop.run.frames) {
+        const float wallSeconds = clock.Tick();
+        const engine::Vector2 windowSize = loop.window.Size();
+        const engine::Vector2 drawable = loop.window.DrawableSize();
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            platform.Handle(event, windowSize, drawable);
+        }
+        if (platform.QuitRequested()) {
+            break;
+        }
+        // A minimised window has no size; the canvases keep the last one.
+        if (drawable != lastDrawable && canvases.SetScreenSize(drawable)) {
+            lastDrawable = drawable;
+        }
+        SteerWithKeyboard(KeyboardDirection());
+        overlay.Update(wallSeconds, loop.renderer.Stats().drawCalls);
+        loop.runtime.Step(loop.run.frames ? FixedFrameSeconds : std::min(wallSeconds, LongestFrameSeconds));
+        ++frame;
+        if (frame == 1) {
+            engine::Application::AnnounceFocus();
+        }
+        // The last frame of a counted run stays in the back buffer for the screenshot.
+        if (!loop.run.frames || frame < *loop.run.frames) {
+            loop.window.Swap();
+        }
+    }
+    loop.runtime.RemovePhaseHook(hook);
+    return frame;
+}
+
+} // namespace
+
+int RunWindowed(const WindowedRun& run, std::ostream& out) {
+    const std::unique_ptr<content::DesignData> design = StartGame();
+    if (!design) {
+        return 1;
+    }
+    std::string error;
+    const std::unique_ptr<GameWindow> window = GameWindow::Open(WindowSettings{.vsync = !run.frames}, error);
+    if (!window) {
+        std::cerr << "islewright: " << error << "\n"
+                  << "islewright: with no display, run the game headless: islewright --headless --frames N\n";
+        StopGame();
+        return 1;
+    }
+    const std::unique_ptr<Renderer> renderer = Renderer::Create(window->Gl(), DefaultFontPath, error);
+    if (!renderer) {
+        std::cerr << "islewright: " << error << '\n';
+        StopGame();
+        return 1;
+    }
+    int frames = 0;
+    int status = 0;
+    {
+        engine::Runtime runtime;
+        runtime.Service<engine::AudioSystem>().SetBackend(engine::SdlAudioBackend::OpenOrSilent());
+        content::RegisterGameScenes(runtime.Scenes(), *design);
+        if (!runtime.Scenes().LoadScene(content::GameSceneName)) {
+            StopGame();
+            return 1;
+        }
+        engine::Vector2 drawable{0.0f};
+        frames = RunFrames({*window, *renderer, runtime, run}, drawable);
+        if (run.screenshot && !SaveScreenshot(window->Gl(), static_cast<int>(drawable.x), static_cast<int>(drawable.y),
+                                              *run.screenshot, error)) {
+            std::cerr << "islewright: " << error << '\n';
+            status = 1;
+        }
+        // Closing is leaving: the game loses focus (and saves), then quits.
+        engine::Application::SetFocus(false);
+        engine::Application::Quit();
+    }
+    out << "rendered " << frames << " frames";
+    if (run.screenshot && status == 0) {
+        out << "; the last is in " << run.screenshot->string();
+    }
+    out << "; the game was saved in " << engine::DataDirectory().string() << '\n';
+    StopGame();
+    return status;
+}
+
+} // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+
+namespace app {
+
+struct WindowedRun {
+    // With a number, that many frames are run at a fixed 1/60 s each and the game then closes, as
+    // a test or a screenshot wants; without, it runs until the window is closed.
+    std::optional<int> frames;
+    // Where to write a PNG of the last frame, when set.
+    std::optional<std::filesystem::path> screenshot;
+};
+
+// Runs the game scene in its window: SDL's events in, the frame, the picture out. Focus changes
+// and closing the window reach the game as application focus and quit, so the game saves when a
+// phone would. Returns the exit status; a window that cannot be opened is reported on stderr.
+int RunWindowed(const WindowedRun& run, std::ostream& out);
+
+} // namespace app

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace content {
+
+// A soft round shadow on the ground under a character or an item, the look's stand-in for cast
+// shadows (cheap enough for a phone). The renderer lays it flat at `groundHeight` under the object's
+// position and lets it shrink and fade as the object rises, so a jumping item's shadow stays put.
+class BlobShadow : public engine::Behaviour {
+public:
+    // Set in the scene.
+    float radius = 0.5f;
+    float opacity = 0.45f;
+    // The walkable surface of the island: the tops of the tiles.
+    float groundHeight = 0.0f;
+};
+
+} // namespace content

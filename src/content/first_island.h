@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "content/hex_grid.h"
+#include "engine/math/vector.h"
+
+namespace content {
+
+enum class TileSide { Sandy, Rocky };
+
+struct TilePlacement {
+    HexCoord coord;
+    TileSide side = TileSide::Sandy;
+};
+
+// Something standing on a tile: `offset` from the tile's centre in X and Z, turned `yaw` degrees.
+struct StandingPlacement {
+    HexCoord tile;
+    engine::Vector2 offset{0.0f};
+    float yaw = 0.0f;
+    float scale = 1.0f;
+};
+
+// The fixed layout of the first island: its tiles, what stands on them and where the player starts.
+struct IslandLayout {
+    std::vector<TilePlacement> tiles;
+    std::vector<StandingPlacement> trees;
+    std::vector<StandingPlacement> rocks;
+    StandingPlacement hut;
+    StandingPlacement storage;
+    // Lying beside the storage.
+    std::vector<StandingPlacement> logs;
+    std::vector<StandingPlacement> stones;
+    StandingPlacement spawn;
+};
+
+[[nodiscard]] const IslandLayout& FirstIsland();
+
+// Where a placement stands in the world, on tiles `tileRadius` large.
+[[nodiscard]] engine::Vector3 PlacementPosition(const StandingPlacement& placement, float tileRadius);
+
+} // namespace content
