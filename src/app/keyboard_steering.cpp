@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/input.h"
+#include "engine/core/scene_manager.h"
+#include "framework/joystick/joystick.h"
 
 namespace app {
 
@@ -20,6 +22,17 @@ engine::Vector2 KeyboardDirection() {
     using engine::Key;
     const engine::Vector2 held{Axis(Key::A, Key::Left, Key::D, Key::Right), Axis(Key::S, Key::Down, Key::W, Key::Up)};
     return held == engine::Vector2(0.0f) ? held : glm::normalize(held);
+}
+
+void KeyboardSteering::Steer(engine::SceneManager& scenes) {
+    if (!joystick) {
+        if (Quillon::Joystick* found = scenes.FindObjectOfType<Quillon::Joystick>()) {
+            joystick = found->SelfRef<Quillon::Joystick>();
+        }
+    }
+    if (Quillon::Joystick* current = joystick.Get()) {
+        current->SetKeyboardDirection(KeyboardDirection());
+    }
 }
 
 } // namespace app

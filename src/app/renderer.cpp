@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "app/debug_overlay.h"
+#include "app/leak_check_pause.h"
 #include "app/shader_sources.h"
 #include "app/world_geometry.h"
 #include "content/blob_shadow.h"
@@ -80,6 +81,7 @@ bool Renderer::BuildPasses(std::string& error) {
     waterPass.shallow = waterPass.program.Uniform("uShallow");
     waterPass.lightColor = waterPass.program.Uniform("uLightColor");
     waterPass.ambient = waterPass.program.Uniform("uAmbient");
+    waterPass.shore = waterPass.program.Uniform("uShore");
     waterPass.time = waterPass.program.Uniform("uTime");
     for (BillboardPass* pass : {&shadowPass, &particlePass}) {
         pass->viewProjection = pass->program.Uniform("uViewProjection");
@@ -132,6 +134,9 @@ void Renderer::Render(engine::Runtime& runtime, const engine::Vector2& viewport,
     }
     CollectInterface(runtime, viewport, overlay);
 
+    // Only GL calls from here on, none of which allocates for the renderer. The driver compiles a
+    // variant of a shader the first time it draws with new state and keeps part of it for good.
+    const LeakCheckPause driverDrawing;
     gl.Viewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
     const engine::Color clear = camera != nullptr ? camera->ClearColor() : engine::Color::Black();
     gl.ClearColor(clear.r, clear.g, clear.b, 1.0f);
@@ -230,6 +235,8 @@ void Renderer::DrawWorld(const engine::Camera& camera, const engine::Vector2& vi
         waterPass.program.Set(waterPass.shallow, water->shallowColor);
         waterPass.program.Set(waterPass.lightColor, lightColor);
         waterPass.program.Set(waterPass.ambient, ambient);
+        waterPass.program.Set(waterPass.shore,
+                              engine::Vector3(water->shoreCenter.x, water->shoreCenter.y, water->shoreRadius));
         waterPass.program.Set(waterPass.time, engine::Time::GameTime());
         stats.drawCalls += quad.Draw();
     }

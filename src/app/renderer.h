@@ -70,6 +70,7 @@ private:
         GLint shallow = -1;
         GLint lightColor = -1;
         GLint ambient = -1;
+        GLint shore = -1;
         GLint time = -1;
     };
     struct BillboardPass {

@@ -55,17 +55,22 @@ uniform vec3 uDeep;
 uniform vec3 uShallow;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uShore;
 uniform float uTime;
 in vec2 vPlace;
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec2 p = vPlace;
-    float swell = sin(p.x * 0.35 + uTime * 0.8) * sin(p.y * 0.3 - uTime * 0.6)
-                + 0.5 * sin((p.x + p.y) * 0.9 + uTime * 1.4);
-    vec3 color = mix(uDeep, uShallow, clamp(0.35 + 0.2 * swell, 0.0, 1.0));
-    // Small bright crests where two short wave trains meet.
-    float crest = sin(p.x * 1.7 + uTime * 1.9) * sin(p.y * 1.9 - uTime * 1.5);
-    color += smoothstep(0.82, 1.0, crest) * 0.18;
+    // Light over the shallows round the island, deepening away from it; a slow swell moves the edge.
+    float swell = sin(p.x * 0.21 + uTime * 0.5) * sin(p.y * 0.17 - uTime * 0.4);
+    float shallow = 1.0 - smoothstep(uShore.z * 0.75, uShore.z * 1.6, length(p - uShore.xy) + swell * 2.0);
+    vec3 color = mix(uDeep, uShallow, shallow * 0.85);
+    // Three short wave trains from different headings; where they add up, a bright crest.
+    float w1 = sin(dot(p, vec2(0.8, 0.6)) * 1.3 + uTime * 1.6);
+    float w2 = sin(dot(p, vec2(-0.5, 0.87)) * 1.7 - uTime * 1.2);
+    float w3 = sin(dot(p, vec2(0.2, -0.98)) * 2.3 + uTime * 2.1);
+    float crest = (w1 + w2 + w3) / 3.0;
+    color += smoothstep(0.5, 0.95, crest) * 0.14;
     fragColor = vec4(color * (uAmbient + uLightColor * 0.7), 1.0);
 }
 )";

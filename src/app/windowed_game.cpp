@@ -31,10 +31,6 @@ constexpr float FixedFrameSeconds = 1.0f / 60.0f;
 // never jumps far in one step.
 constexpr float LongestFrameSeconds = 0.1f;
 
-// The steering that WASD and the arrow keys give, handed to the on-screen joystick's keyboard
-// direction once it has one; until then the character has nothing to read it from.
-void SteerWithKeyboard(const engine::Vector2& direction) { static_cast<void>(direction); }
-
 class FrameClock {
 public:
     // The wall-clock length of the frame that has just ended.
@@ -62,6 +58,7 @@ struct Loop {
 int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
     PlatformEvents platform(loop.runtime.Service<engine::EventSystem>());
     engine::CanvasRegistry& canvases = loop.runtime.Service<engine::CanvasRegistry>();
+    KeyboardSteering steering;
     DebugOverlay overlay;
     const int hook = loop.runtime.AddPhaseHook(engine::FramePhase::Render, [&] {
         loop.renderer.Render(loop.runtime, lastDrawable, &overlay);
@@ -83,7 +80,7 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
         if (drawable != lastDrawable && canvases.SetScreenSize(drawable)) {
             lastDrawable = drawable;
         }
-        SteerWithKeyboard(KeyboardDirection());
+        steering.Steer(loop.runtime.Scenes());
         overlay.Update(wallSeconds, loop.renderer.Stats().drawCalls);
         loop.runtime.Step(loop.run.frames ? FixedFrameSeconds : std::min(wallSeconds, LongestFrameSeconds));
         ++frame;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "content/first_island.h"
+#include "content/hex_floor.h"
 #include "content/item_looks.h"
+#include "content/joystick_canvas.h"
 #include "content/low_poly_models.h"
 #include "content/model_parts.h"
 #include "content/palette.h"
@@ -13,6 +15,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "game/camera/game_camera.h"
 #include "game/tiles/part_controller.h"
 
@@ -61,8 +64,10 @@ void BuildRock(engine::Scene& scene, engine::GameObject& parent, const StandingP
     AddPieces(rock, pieces);
 }
 
+// The tiles, each with its top as walkable floor for the island's navigation surface.
 void BuildTiles(engine::Scene& scene, engine::GameObject& island, const IslandLayout& layout) {
     engine::GameObject& tiles = scene.CreateGameObject("Tiles", &island.GetTransform());
+    auto& surface = tiles.AddComponent<engine::NavMeshSurface>();
     for (const TilePlacement& placement : layout.tiles) {
         const std::string name = "Tile " + std::to_string(placement.coord.q) + "," + std::to_string(placement.coord.r);
         engine::GameObject& tile = AddModelPart(
@@ -72,7 +77,9 @@ void BuildTiles(engine::Scene& scene, engine::GameObject& island, const IslandLa
         const float shade = (placement.coord.q - placement.coord.r) % 2 == 0 ? 1.0f : 0.93f;
         tile.GetComponent<engine::MeshRenderer>()->SetMaterial(
             engine::Material("Tile", engine::Color{shade, shade, shade, 1.0f}));
+        AddHexFloor(tile, TileRadius);
     }
+    surface.BuildNavMesh();
 }
 
 void BuildStanding(engine::Scene& scene, engine::GameObject& island, const IslandLayout& layout) {
@@ -107,6 +114,8 @@ void BuildSunAndSea(engine::Scene& scene) {
     water.height = -0.35f;
     water.deepColor = Palette::DeepWater;
     water.shallowColor = Palette::ShallowWater;
+    // The island is centred on the origin and reaches about four tiles out.
+    water.shoreRadius = TileRadius * 7.0f;
 }
 
 void BuildCamera(engine::Scene& scene, engine::GameObject& player) {
@@ -129,6 +138,7 @@ void BuildFirstIsland(engine::Scene& scene) {
     const engine::Vector3 spawn = PlacementPosition(layout.spawn, TileRadius);
     scene.CreateGameObject("Spawn Point").GetTransform().SetPosition(spawn);
     BuildCamera(scene, BuildPlayerCharacter(scene, spawn, layout.spawn.yaw));
+    BuildJoystickCanvas(scene);
 }
 
 } // namespace content

@@ -26,7 +26,7 @@ SharedMesh Share(engine::Mesh mesh, const char* name) {
 }
 
 // The gap left between neighbouring tiles, so that the hex pattern shows on the ground.
-constexpr float TileSeam = 0.06f;
+constexpr float TileSeam = 0.035f;
 
 SharedMesh Tile(const engine::Color& side, const char* name) {
     engine::Mesh prism = Build::HexPrism(TileRadius - TileSeam, TileDepth, Palette::Grass, side);

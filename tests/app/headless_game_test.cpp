@@ -1,42 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "app/game_process.h"
 #include "engine/platform/preference_store.h"
 #include "game/data/game_data_json.h"
 #include "support/test_support.h"
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
-
-// Runs the built game binary the way a player's script would, with its data in a scratch folder.
-RunResult RunGame(const std::string& arguments, const std::filesystem::path& dataDir) {
-    const char* binary = std::getenv("ISLEWRIGHT_HEADLESS_BIN");
-    if (binary == nullptr) {
-        return {};
-    }
-    const std::string command =
-        "ISLEWRIGHT_DATA_DIR='" + dataDir.string() + "' '" + binary + "' " + arguments + " 2>/dev/null";
-    RunResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-        result.output += buffer.data();
-    }
-    const int raw = ::pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
-}
+using app_test::RunGame;
+using app_test::RunResult;
 
 class HeadlessGame : public ::testing::Test {
 protected:

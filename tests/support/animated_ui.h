@@ -38,12 +38,17 @@ inline std::shared_ptr<const engine::AnimatorController> TriggerController(const
     engine::AnimatorLayerDefinition layer;
     layer.Name = "Base";
     layer.DefaultState = "Idle";
-    layer.States.push_back(engine::AnimatorStateDefinition{.Name = "Idle"});
+    engine::AnimatorStateDefinition idle;
+    idle.Name = "Idle";
+    layer.States.push_back(idle);
     for (const TriggeredState& triggered : states) {
         auto clip = std::make_shared<engine::AnimationClip>();
         clip->Name = triggered.name;
         clip->Length = triggered.seconds;
-        layer.States.push_back(engine::AnimatorStateDefinition{.Name = triggered.name, .Clip = clip});
+        engine::AnimatorStateDefinition state;
+        state.Name = triggered.name;
+        state.Clip = clip;
+        layer.States.push_back(state);
         definition.Parameters.push_back({triggered.name, engine::AnimatorParameterType::Trigger, 0.0f});
         engine::AnimatorTransitionDefinition enter;
         enter.Destination = triggered.name;

@@ -108,7 +108,8 @@ void Joystick::OnDrag(engine::PointerEventData& eventData) {
         SetVisible(true);
     }
     const engine::EventCamera* cam = _cam.Get();
-    const engine::Vector2 centre = engine::RectTransformUtility::WorldToScreenPoint(cam, base->GetTransform().Position());
+    const engine::Vector2 centre =
+        engine::RectTransformUtility::WorldToScreenPoint(cam, base->GetTransform().Position());
     const engine::Vector2 radius = base->Size() * 0.5f;
     _input = FilterAxes((eventData.position - centre) / (radius * canvas->ScaleFactor()));
     HandleInput(glm::length(_input), Normalised(_input), radius, cam);

@@ -44,8 +44,7 @@ public:
     void SetIsVisible(bool value);
     void SetAxisOptions(Quillon::AxisOptions value) { _axisOptions = value; }
 
-    // Authored settings, read at start.
-    // The mode Start applies; SetMode switches it later.
+    // Authored settings, read at start (SetMode switches the mode later).
     void SetJoystickType(JoystickType value) { _joystickType = value; }
     // Hides the base while untouched (not in Fixed mode).
     void SetAutoHide(bool value) { _autoHide = value; }
@@ -58,6 +57,7 @@ public:
     // apply as to a drag. Zero when no key is held.
     void SetKeyboardDirection(const engine::Vector2& value) { keyboardDirection = value; }
 
+    // A fixed base goes to its home and shows; a placed one hides if it auto-hides.
     void SetMode(JoystickType type);
 
     void Start() override;

@@ -30,7 +30,8 @@ AnimatedInfo* AnimatedInfoPanel::CreateInfo(const engine::Template& source, int 
 
 void AnimatedInfoPanel::EndInfo(AnimatedInfo& info) {
     if (const auto group = groups.find(info.InfoName()); group != groups.end()) {
-        std::erase_if(group->second.infos, [&info](const engine::Ref<AnimatedInfo>& listed) { return listed == &info; });
+        std::erase_if(group->second.infos,
+                      [&info](const engine::Ref<AnimatedInfo>& listed) { return listed == &info; });
     }
     engine::Object::Destroy(info.GetGameObject());
 }

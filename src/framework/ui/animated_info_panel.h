@@ -22,11 +22,6 @@ class AnimatedInfo;
 // oldest info of that name, whichever template it came from.
 class AnimatedInfoPanel : public engine::Behaviour {
 public:
-    struct InfoGroup {
-        // Oldest first.
-        std::vector<engine::Ref<AnimatedInfo>> infos;
-    };
-
     // A playing copy of `source` under this panel, for the caller to fill in. When `maxCount` or more
     // infos of its name stand already, the oldest of them goes. Null (and logged) when the template
     // carries no AnimatedInfo.
@@ -35,6 +30,11 @@ public:
     void EndInfo(AnimatedInfo& info);
 
 private:
+    struct InfoGroup {
+        // Oldest first.
+        std::vector<engine::Ref<AnimatedInfo>> infos;
+    };
+
     std::map<std::string, InfoGroup, std::less<>> groups;
 };
 

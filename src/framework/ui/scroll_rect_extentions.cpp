@@ -51,7 +51,8 @@ engine::Routine IFocusOnItem(engine::Ref<engine::ScrollRect> view, engine::Ref<e
 
 } // namespace
 
-engine::Vector2 CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView, const engine::Vector2& focusPoint) {
+engine::Vector2 CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView,
+                                               const engine::Vector2& focusPoint) {
     engine::Vector2 position = scrollView.NormalizedPosition();
     const engine::RectTransform* content = scrollView.Content().Get();
     const engine::RectTransform* viewport = content != nullptr ? content->ParentRectTransform() : nullptr;
@@ -71,7 +72,8 @@ engine::Vector2 CalculateFocusedScrollPosition(const engine::ScrollRect& scrollV
     return position;
 }
 
-engine::Vector2 CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView, const engine::RectTransform& item) {
+engine::Vector2 CalculateFocusedScrollPosition(const engine::ScrollRect& scrollView,
+                                               const engine::RectTransform& item) {
     const engine::RectTransform* content = scrollView.Content().Get();
     if (content == nullptr) {
         return scrollView.NormalizedPosition();

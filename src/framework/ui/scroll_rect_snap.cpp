@@ -54,7 +54,7 @@ void ScrollRectSnap::UpdateItemList() {
     // A child without a rectangle keeps its place as an empty entry, so indices stay child indices.
     for (const engine::Transform* child : content->GetTransform().Children()) {
         engine::RectTransform* rect = child->GetGameObject().GetComponent<engine::RectTransform>();
-        items.push_back(rect != nullptr ? rect->SelfRef<engine::RectTransform>() : engine::Ref<engine::RectTransform>());
+        items.push_back(rect != nullptr ? rect->SelfRef<engine::RectTransform>() : nullptr);
     }
     CenterTo(currentItemIndex, false);
 }

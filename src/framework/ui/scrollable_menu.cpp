@@ -71,8 +71,8 @@ void ScrollableMenu::UpdateButtonScrollbarSize() {
 
 void ScrollableMenu::SelectButton(int elementIndex) {
     const engine::LayoutGroup* row = buttonsLayoutGroup.Get();
-    ScrollableMenuButton* button = row != nullptr ? ChildComponent<ScrollableMenuButton>(row->GetTransform(), elementIndex)
-                                                  : nullptr;
+    ScrollableMenuButton* button =
+        row != nullptr ? ChildComponent<ScrollableMenuButton>(row->GetTransform(), elementIndex) : nullptr;
     if (button == nullptr || currentButton == button) {
         return;
     }
@@ -86,8 +86,8 @@ void ScrollableMenu::SelectButton(int elementIndex) {
 void ScrollableMenu::OpenPage(int elementIndex) {
     const engine::ScrollRect* view = scrollRect.Get();
     const engine::RectTransform* pages = view != nullptr ? view->Content().Get() : nullptr;
-    ScrollableMenuPage* page = pages != nullptr ? ChildComponent<ScrollableMenuPage>(pages->GetTransform(), elementIndex)
-                                                : nullptr;
+    ScrollableMenuPage* page =
+        pages != nullptr ? ChildComponent<ScrollableMenuPage>(pages->GetTransform(), elementIndex) : nullptr;
     if (page == nullptr || currentPage == page) {
         return;
     }

@@ -37,7 +37,7 @@ void SubScrollRect::OnInitializePotentialDrag(engine::PointerEventData& eventDat
 void SubScrollRect::OnBeginDrag(engine::PointerEventData& eventData) {
     const float dx = std::abs(eventData.delta.x);
     const float dy = std::abs(eventData.delta.y);
-    routeToParent = false;
+    routeToParent = (!Horizontal() && dx > dy) || (!Vertical() && dx < dy);
     if (routeToParent) {
         ExecuteOnAncestors<engine::IBeginDragHandler>(GetTransform(),
                                                       [&eventData](auto& handler) { handler.OnBeginDrag(eventData); });

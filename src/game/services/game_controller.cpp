@@ -6,13 +6,6 @@
 
 namespace game {
 
-namespace {
-void Toggle(const engine::Ref<engine::GameObject>& object) {
-    if (engine::GameObject* live = object.Get()) {
-        live->SetActive(!live->ActiveSelf());
-    }
-}
-} // namespace
 
 bool GameController::IsCreativeMode() const { return isCreativeMode && DevelopmentSettings::CreativeModeAllowed(); }
 
@@ -41,11 +34,15 @@ void GameController::Update() {
         return;
     }
     if (engine::Input::GetKeyDown(engine::Key::H)) {
-        Toggle(creativeHand);
+        if (engine::GameObject* hand = creativeHand.Get()) {
+            hand->SetActive(!hand->ActiveSelf());
+        }
     }
-    // The developer window opens and closes at once, with no animation delay.
+    // The developer window opens and closes at once, with no delay.
     if (engine::Input::GetKeyDown(engine::Key::D)) {
-        Toggle(developerWindow);
+        if (Quillon::UI::UIPanel* window = developerWindow.Get()) {
+            window->Switch(0.0f);
+        }
     }
 }
 

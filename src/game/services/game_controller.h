@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/ui/ui_panel.h"
 #include "game/design/item_list.h"
 
 namespace game {
@@ -22,7 +23,7 @@ public:
     // Set in the scene.
     engine::Ref<engine::GameObject> settingsButton;
     engine::Ref<engine::CanvasGroup> missionPanelCanvasGroup;
-    engine::Ref<engine::GameObject> developerWindow;
+    engine::Ref<Quillon::UI::UIPanel> developerWindow;
     engine::Ref<engine::GameObject> creativeHand;
     bool isCreativeMode = false;
     const ItemList* itemList = nullptr;

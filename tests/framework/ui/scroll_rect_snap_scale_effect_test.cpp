@@ -23,7 +23,9 @@ protected:
         }
     }
 
-    [[nodiscard]] Vector3 ScaleOf(int index) const { return strip.items[static_cast<std::size_t>(index)]->GetTransform().LocalScale(); }
+    [[nodiscard]] Vector3 ScaleOf(int index) const {
+        return strip.items[static_cast<std::size_t>(index)]->GetTransform().LocalScale();
+    }
 };
 
 TEST_F(FrameworkScrollRectSnapScaleEffect, ItemsShrinkWithTheirDistanceFromTheCentreDownToTheMinimum) {

@@ -58,11 +58,12 @@ struct MenuScene {
         engine::Image& view = ui.Add<engine::Image>("Pages", root, ui_test::At({0, 300}, {300, 300}));
         scroll = &view.GetGameObject().AddComponent<engine::ScrollRect>();
         snap = &view.GetGameObject().AddComponent<Quillon::UI::ScrollRectSnap>();
-        pages = &ui.Element("PageContent", view, ui_test::Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}, {1500, 300}});
+        pages = &ui.Element("PageContent", view,
+                            ui_test::Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}, {1500, 300}});
         for (int i = 0; i < 5; ++i) {
             const float x = 150.0f + 300.0f * static_cast<float>(i);
-            auto& page = ui.Add<Quillon::UI::ScrollableMenuPage>(
-                "Page " + std::to_string(i), *pages, ui_test::Placement{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {300, 300}});
+            const ui_test::Placement place{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 0}, {300, 300}};
+            auto& page = ui.Add<Quillon::UI::ScrollableMenuPage>("Page " + std::to_string(i), *pages, place);
             page.OnOpen().AddListener([this, i] { journal.push_back("open " + std::to_string(i)); });
             page.OnClose().AddListener([this, i] { journal.push_back("close " + std::to_string(i)); });
         }

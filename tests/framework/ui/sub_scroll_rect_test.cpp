@@ -22,10 +22,13 @@ protected:
     engine::Canvas& canvas = ui.MakeCanvas("Canvas");
     engine::Image& pagerView = ui.Add<engine::Image>("Pager", canvas, At({0, 0}, {600, 600}));
     engine::ScrollRect& pager = pagerView.GetGameObject().AddComponent<engine::ScrollRect>();
-    RectTransform& pagerContent = ui.Element("PagerContent", pagerView, Placement{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {1800, 0}});
-    engine::Image& listView = ui.Add<engine::Image>("List", pagerContent, Placement{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {600, 600}});
+    RectTransform& pagerContent =
+        ui.Element("PagerContent", pagerView, Placement{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {1800, 0}});
+    engine::Image& listView =
+        ui.Add<engine::Image>("List", pagerContent, Placement{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {600, 600}});
     Quillon::UI::SubScrollRect& list = listView.GetGameObject().AddComponent<Quillon::UI::SubScrollRect>();
-    RectTransform& listContent = ui.Element("ListContent", listView, Placement{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1800}});
+    RectTransform& listContent =
+        ui.Element("ListContent", listView, Placement{{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1800}});
     const Vector2 centre{540.0f, 960.0f};
 
     void SetUp() override {

@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "game/services/game_controller.h"
+#include "support/animated_ui.h"
 #include "support/test_support.h"
 
 namespace {
@@ -22,9 +23,8 @@ protected:
         controller->isCreativeMode = true;
         controller->settingsButton = settings.SelfRef();
         controller->creativeHand = hand.SelfRef();
-        controller->developerWindow = developer.SelfRef();
+        controller->developerWindow = developer.SelfRef<Quillon::UI::UIPanel>();
         controller->missionPanelCanvasGroup = missionPanel.SelfRef<engine::CanvasGroup>();
-        developer.SetActive(false);
         controller->itemList = &items;
         runtime.Step(Frame);
     }
@@ -43,7 +43,7 @@ protected:
     engine::Scene& scene = runtime.Scenes().CreateScene("Game");
     engine::GameObject& settings = scene.CreateGameObject("Settings");
     engine::GameObject& hand = scene.CreateGameObject("Hand");
-    engine::GameObject& developer = scene.CreateGameObject("Developer");
+    Quillon::UI::UIPanel& developer = test_support::AddPanel(scene.CreateGameObject("Developer"));
     engine::CanvasGroup& missionPanel = scene.CreateGameObject("Missions").AddComponent<engine::CanvasGroup>();
     game::GameController* controller = nullptr;
 };
@@ -59,7 +59,7 @@ TEST_F(GameServices, CreativeFlagDoesNothingInAPlayersBuild) {
     PressAndStep(engine::Key::H);
     PressAndStep(engine::Key::D);
     EXPECT_FALSE(hand.ActiveSelf());
-    EXPECT_FALSE(developer.ActiveSelf());
+    EXPECT_FALSE(developer.IsOpen());
 }
 
 TEST_F(GameServices, CreativeModeWithTheDevelopmentSetting) {
@@ -70,9 +70,9 @@ TEST_F(GameServices, CreativeModeWithTheDevelopmentSetting) {
     PressAndStep(engine::Key::H);
     EXPECT_TRUE(hand.ActiveSelf());
     PressAndStep(engine::Key::D);
-    EXPECT_TRUE(developer.ActiveSelf());
+    EXPECT_TRUE(developer.IsOpen());
     PressAndStep(engine::Key::D);
-    EXPECT_FALSE(developer.ActiveSelf());
+    EXPECT_FALSE(developer.IsOpen());
 }
 
 TEST_F(GameServices, ItemLookupByExactName) {

@@ -1,0 +1,330 @@
+#include "content/demo_island.h"
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <glm/gtc/constants.hpp>
+
+#include "content/hex_grid.h"
+#include "content/model_parts.h"
+#include "content/palette.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synth.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_builder.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/navigation/nav_mesh_agent.h"
+#include "engine/navigation/nav_mesh_source_mesh.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/animator/animator_state_event_listener.h"
+#include "framework/animator/animator_state_events.h"
+#include "framework/joystick/joystick.h"
+#include "game/camera/camera_placement.h"
+#include "game/camera/game_camera.h"
+#include "game/characters/ability_decision_state.h"
+#include "game/characters/character_controller.h"
+#include "game/characters/move_state.h"
+#include "game/characters/state_machine_controller.h"
+
+namespace content {
+
+namespace {
+
+constexpr float TileRadius = 3.0f;
+constexpr float TileHeight = 0.6f;
+constexpr int IslandRings = 2;
+constexpr engine::Vector3 Spawn{0.0f, 0.0f, 0.0f};
+constexpr float RunCycleSeconds = 0.5f;
+constexpr float DustSeconds = 1.0f;
+
+std::shared_ptr<const engine::Mesh> Shared(engine::Mesh mesh) {
+    return std::make_shared<const engine::Mesh>(std::move(mesh));
+}
+
+// The walkable top of a tile: a fan around its centre, clockwise seen from above so that it faces up.
+void AddTileFloor(engine::GameObject& tile) {
+    std::vector<engine::Vector3> vertices{engine::Vector3(0.0f)};
+    std::vector<int> indices;
+    for (int corner = 0; corner < 6; ++corner) {
+        const float radians = glm::radians(60.0f * static_cast<float>(corner));
+        vertices.emplace_back(TileRadius * std::cos(radians), 0.0f, TileRadius * std::sin(radians));
+        indices.insert(indices.end(), {0, 1 + (corner + 1) % 6, 1 + corner});
+    }
+    tile.AddComponent<engine::NavMeshSourceMesh>(std::move(vertices), std::move(indices));
+}
+
+void BuildIsland(engine::Scene& scene) {
+    engine::GameObject& island = scene.CreateGameObject("Demo Island");
+    auto& surface = island.AddComponent<engine::NavMeshSurface>();
+    const auto prism = Shared(engine::MeshBuilder::HexPrism(TileRadius, TileHeight, Palette::Grass, Palette::Sand));
+    for (int q = -IslandRings; q <= IslandRings; ++q) {
+        for (int r = -IslandRings; r <= IslandRings; ++r) {
+            const HexCoord coord{q, r};
+            if (HexDistance(coord, {0, 0}) > IslandRings) {
+                continue;
+            }
+            engine::GameObject& tile = scene.CreateGameObject(
+                "Tile " + std::to_string(q) + "," + std::to_string(r), &island.GetTransform());
+            tile.GetTransform().SetPosition(HexCenter(coord, TileRadius));
+            AddTileFloor(tile);
+            // The prism is centred on its object; its top is the floor.
+            AddModelPart(tile, "Look", prism, {0.0f, -TileHeight * 0.5f, 0.0f});
+        }
+    }
+    surface.BuildNavMesh();
+}
+
+void BuildSun(engine::Scene& scene) {
+    engine::GameObject& sun = scene.CreateGameObject("Sun");
+    sun.GetTransform().SetEulerAngles({55.0f, -30.0f, 0.0f});
+    auto& light = sun.AddComponent<engine::Light>();
+    light.SetColor(Palette::Sunlight);
+    light.SetAmbient(Palette::SkyAmbient);
+}
+
+engine::RectTransform& AddRect(engine::Scene& scene, const std::string& name, engine::Component& parent,
+                               const engine::Vector2& anchorMin, const engine::Vector2& anchorMax,
+                               const engine::Vector2& sizeDelta) {
+    engine::GameObject& object = scene.CreateGameObject(name, &parent.GetTransform());
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetSizeDelta(sizeDelta);
+    return rect;
+}
+
+engine::Image& AddCircle(engine::RectTransform& rect, const engine::Color& color) {
+    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
+    image.SetSprite("circle");
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+struct DemoStick {
+    Quillon::Joystick& joystick;
+    engine::RectTransform& base;
+};
+
+// A fixed stick in the middle of a touch band along the bottom of the screen.
+DemoStick BuildJoystick(engine::Scene& scene) {
+    engine::GameObject& overlay = scene.CreateGameObject("Overlay");
+    overlay.AddComponent<engine::RectTransform>();
+    auto& canvas = overlay.AddComponent<engine::Canvas>();
+
+    engine::RectTransform& area = AddRect(scene, "Joystick Area", canvas, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 800.0f});
+    area.SetPivot({0.5f, 0.0f});
+    area.SetAnchoredPosition({0.0f, 0.0f});
+    // Unseen, but it catches the finger anywhere in the band.
+    area.GetGameObject().AddComponent<engine::Image>().SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+
+    const engine::Vector2 middle{0.5f, 0.5f};
+    engine::RectTransform& base = AddRect(scene, "Base", area, middle, middle, {300.0f, 300.0f});
+    AddCircle(base, {1.0f, 1.0f, 1.0f, 0.35f});
+    engine::RectTransform& knob = AddRect(scene, "Knob", base, middle, middle, {120.0f, 120.0f});
+    AddCircle(knob, {1.0f, 1.0f, 1.0f, 0.8f});
+
+    auto& joystick = area.GetGameObject().AddComponent<Quillon::Joystick>();
+    joystick.SetBackground(base.SelfRef<engine::RectTransform>());
+    joystick.SetHandle(knob.SelfRef<engine::RectTransform>());
+    return {joystick, base};
+}
+
+engine::AnimatorTransitionDefinition WhenIsRun(const std::string& destination, engine::ConditionMode mode) {
+    engine::AnimatorTransitionDefinition transition;
+    transition.Destination = destination;
+    transition.Conditions.push_back({"IsRun", mode, 0.0f});
+    transition.Duration = 0.1f;
+    return transition;
+}
+
+// Idle and a running bob whose two footfalls are the step events; RunSpeed sets its pace.
+std::shared_ptr<const engine::AnimatorController> RunAnimation() {
+    auto bob = std::make_shared<engine::AnimationClip>();
+    bob->Name = "Run";
+    bob->Length = RunCycleSeconds;
+    bob->Loop = true;
+    engine::AnimationTrack track;
+    track.Path = "Model";
+    // Two hops per cycle, lowest at each footfall.
+    track.Curve = [](float t) {
+        return engine::Vector3(0.0f, 0.08f * std::abs(std::sin(glm::two_pi<float>() * t)), 0.0f);
+    };
+    bob->Tracks.push_back(std::move(track));
+
+    engine::AnimatorStateDefinition idle;
+    idle.Name = "Idle";
+    idle.Transitions.push_back(WhenIsRun("Run", engine::ConditionMode::IsTrue));
+
+    engine::AnimatorStateDefinition run;
+    run.Name = "Run";
+    run.Clip = std::move(bob);
+    run.SpeedParameter = "RunSpeed";
+    run.Transitions.push_back(WhenIsRun("Idle", engine::ConditionMode::IsFalse));
+    run.Behaviours.push_back([] {
+        return std::make_unique<Quillon::AnimatorStateEvents>(std::vector<Quillon::AnimatorStateEvents::EventInfo>{
+            {"foot step left", 0.0f, false}, {"foot step right", 0.5f, false}});
+    });
+
+    engine::AnimatorLayerDefinition layer;
+    layer.Name = "Base";
+    layer.DefaultState = "Idle";
+    layer.States = {std::move(idle), std::move(run)};
+
+    engine::AnimatorControllerDefinition definition;
+    definition.Name = "Demo Walker";
+    definition.Parameters = {{"IsRun", engine::AnimatorParameterType::Bool, 0.0f},
+                             {"RunSpeed", engine::AnimatorParameterType::Float, 1.0f}};
+    definition.Layers.push_back(std::move(layer));
+    return engine::AnimatorController::Create(definition);
+}
+
+// A puff of sand that settles and is cleared away by itself.
+engine::Template DustPuff() {
+    return {"Dust Puff", [](engine::GameObject& root) {
+                auto& dust = root.AddComponent<engine::ParticleSystem>();
+                dust.SetBurstCount(6);
+                dust.SetLifetime({0.3f, 0.6f});
+                dust.SetStartSpeed({0.4f, 1.0f});
+                dust.SetStartSize({0.08f, 0.16f});
+                dust.SetStartColor(Palette::Sand);
+                dust.SetGravity({0.0f, -1.5f, 0.0f});
+                dust.SetSpreadAngle(70.0f);
+                engine::Object::Destroy(root, DustSeconds);
+            }};
+}
+
+void BuildLook(engine::GameObject& model) {
+    AddModelPart(model, "Body", Shared(engine::MeshBuilder::Cylinder(0.3f, 0.9f, 10, Palette::Shirt)),
+                 {0.0f, 0.45f, 0.0f});
+    AddModelPart(model, "Head", Shared(engine::MeshBuilder::Sphere(0.25f, 6, 10, Palette::Skin)), {0.0f, 1.15f, 0.0f});
+    // Shows which way the character faces.
+    AddModelPart(model, "Nose", Shared(engine::MeshBuilder::Box({0.1f, 0.1f, 0.15f}, Palette::Skin)),
+                 {0.0f, 1.15f, 0.28f});
+}
+
+engine::GameObject& BuildPlayer(engine::Scene& scene, Quillon::Joystick& joystick) {
+    engine::GameObject& player = scene.CreateGameObject("Player");
+    player.SetTag("Player");
+    player.GetTransform().SetPosition(Spawn);
+    player.AddComponent<engine::NavMeshAgent>();
+    auto& steps = player.AddComponent<engine::AudioSource>();
+    steps.SetClip(engine::ClipSynth::Footstep());
+    steps.SetVolume(0.5f);
+    player.AddComponent<game::CharacterController>().joystick = joystick.SelfRef<Quillon::Joystick>();
+
+    // The states sit with the animator on a child, as the movement state finds them above itself.
+    engine::GameObject& body = scene.CreateGameObject("States", &player.GetTransform());
+    body.AddComponent<engine::Animator>(RunAnimation());
+    body.AddComponent<Quillon::AnimatorStateEventListener>();
+    BuildLook(scene.CreateGameObject("Model", &body.GetTransform()));
+    engine::GameObject& leftFoot = scene.CreateGameObject("Left Foot", &body.GetTransform());
+    leftFoot.GetTransform().SetLocalPosition({-0.15f, 0.0f, 0.0f});
+    engine::GameObject& rightFoot = scene.CreateGameObject("Right Foot", &body.GetTransform());
+    rightFoot.GetTransform().SetLocalPosition({0.15f, 0.0f, 0.0f});
+
+    auto& idle = body.AddComponent<game::AbilityDecisionState>();
+    auto& move = body.AddComponent<game::MoveState>();
+    move.footStepSound = steps.SelfRef<engine::AudioSource>();
+    move.footStepParticle = DustPuff();
+    move.leftFoot = leftFoot.SelfRef();
+    move.rightFoot = rightFoot.SelfRef();
+
+    Quillon::StateMachine::Layer movement;
+    movement.LayerName = "Movement";
+    movement.BaseState = idle.SelfRef<Quillon::State>();
+    body.AddComponent<game::StateMachineController>(std::vector<Quillon::StateMachine::Layer>{std::move(movement)});
+    return player;
+}
+
+void BuildCamera(engine::Scene& scene, engine::GameObject& player) {
+    engine::GameObject& object = scene.CreateGameObject("Main Camera");
+    auto& lens = object.AddComponent<engine::Camera>();
+    lens.SetFieldOfView(50.0f);
+    lens.SetClearColor(Palette::Sky);
+    auto& camera = object.AddComponent<game::GameCamera>();
+    camera.target = player.SelfRef();
+    // Placed at once, so that the first frame's steering already sees the camera's heading.
+    game::PlaceCamera(object.GetTransform(), player.GetTransform().Position(), camera.yaw, camera.pitch,
+                      camera.distance);
+}
+
+void BuildDriver(engine::Scene& scene, engine::RectTransform& base) {
+    auto& driver = scene.CreateGameObject("Scripted Finger").AddComponent<ScriptedJoystickDriver>();
+    driver.Stick = base.SelfRef<engine::RectTransform>();
+    driver.Legs = {{{1.0f, 0.0f}, 2.0f}, {{0.0f, 1.0f}, 2.0f}};
+}
+
+} // namespace
+
+const ScriptedStickLeg* ScriptedJoystickDriver::LegAt(float seconds) const {
+    float legEnd = 0.0f;
+    for (const ScriptedStickLeg& leg : Legs) {
+        legEnd += leg.seconds;
+        if (seconds < legEnd) {
+            return &leg;
+        }
+    }
+    return nullptr;
+}
+
+void ScriptedJoystickDriver::Update() {
+    if (finished) {
+        return;
+    }
+    const ScriptedStickLeg* leg = LegAt(elapsed);
+    elapsed += engine::Time::DeltaTime();
+    const engine::RectTransform* base = Stick.Get();
+    if (leg == nullptr || base == nullptr) {
+        Release();
+        finished = true;
+        return;
+    }
+    // Overlay canvases lie in screen pixels, so the base's corners are where it is on the screen.
+    std::array<engine::Vector3, 4> corners{};
+    base->GetWorldCorners(corners);
+    const engine::Vector2 centre = (engine::Vector2(corners[0]) + engine::Vector2(corners[2])) * 0.5f;
+    const float radius = (corners[2].x - corners[0].x) * 0.5f;
+    fingerAt = centre + leg->input * radius;
+
+    engine::EventSystem& events = engine::Runtime::Current().Service<engine::EventSystem>();
+    if (!pressed) {
+        // Pressed where the first leg holds the stick: a press reads as input at once, a drag only
+        // past the drag threshold.
+        pressed = events.InjectPointerDown(fingerAt, PointerId);
+    } else {
+        events.InjectPointerMove(fingerAt, PointerId);
+    }
+}
+
+void ScriptedJoystickDriver::OnDisable() { Release(); }
+
+void ScriptedJoystickDriver::Release() {
+    if (pressed) {
+        engine::Runtime::Current().Service<engine::EventSystem>().InjectPointerUp(fingerAt, PointerId);
+        pressed = false;
+    }
+}
+
+void BuildDemoIsland(engine::Scene& scene) {
+    BuildSun(scene);
+    BuildIsland(scene);
+    const DemoStick stick = BuildJoystick(scene);
+    BuildCamera(scene, BuildPlayer(scene, stick.joystick));
+    BuildDriver(scene, stick.base);
+}
+
+void RegisterDemoWalkScene(engine::SceneManager& scenes) { scenes.RegisterScene(DemoWalkSceneName, BuildDemoIsland); }
+
+} // namespace content

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <sys/wait.h>
+
+namespace app_test {
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+// The built game binary, as ctest names it to the tests; null when run some other way.
+inline const char* GameBinary() { return std::getenv("ISLEWRIGHT_HEADLESS_BIN"); }
+
+// Runs the built game binary the way a player's script would, with its data in a scratch folder and
+// `environment` (assignments like "A=1 B=2") in front; its standard output is the result's output.
+inline RunResult RunGame(const std::string& arguments, const std::filesystem::path& dataDir,
+                         const std::string& environment = "") {
+    const char* binary = GameBinary();
+    if (binary == nullptr) {
+        return {};
+    }
+    const std::string command = environment + " ISLEWRIGHT_DATA_DIR='" + dataDir.string() + "' '" + binary + "' " +
+                                arguments + " 2>/dev/null";
+    RunResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+        result.output += buffer.data();
+    }
+    const int raw = ::pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+} // namespace app_test

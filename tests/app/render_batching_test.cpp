@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/counting_gl.h"
+#include "app/font.h"
+#include "app/renderer.h"
+#include "content/content_folder.h"
+#include "content/design_data_loader.h"
+#include "content/game_scene.h"
+#include "content/model_parts.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_builder.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/ui/canvas_registry.h"
+
+namespace {
+
+// The renderer over a GL that only counts: what a frame asks of the GPU, without one.
+class RenderBatching : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        renderer = app::Renderer::Create(gl, app::DefaultFontPath, error);
+        ASSERT_NE(renderer, nullptr) << error;
+        scene = &runtime.Scenes().CreateScene("Batching");
+        scene->CreateGameObject("Camera").AddComponent<engine::Camera>();
+    }
+
+    void Render() { renderer->Render(runtime, {540.0f, 960.0f}); }
+
+    const app::GlApi gl = app::CountingGl::Api();
+    engine::Runtime runtime;
+    std::unique_ptr<app::Renderer> renderer;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(RenderBatching, CopiesOfOneMeshShareOneDrawCall) {
+    const auto box = std::make_shared<const engine::Mesh>(engine::MeshBuilder::Box({1, 1, 1}, engine::Color::White()));
+    for (int k = 0; k < 50; ++k) {
+        engine::GameObject& object = scene->CreateGameObject("Box");
+        object.GetTransform().SetPosition({static_cast<float>(k), 0.0f, 10.0f});
+        content::ShowMesh(object, box);
+    }
+    Render();
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+    EXPECT_EQ(renderer->Stats().meshInstances, 50u);
+    EXPECT_EQ(renderer->Stats().distinctMeshes, 1u);
+}
+
+TEST_F(RenderBatching, TranslucentCopiesAreDrawnApartFromOpaqueOnes) {
+    const auto box = std::make_shared<const engine::Mesh>(engine::MeshBuilder::Box({1, 1, 1}, engine::Color::White()));
+    content::ShowMesh(scene->CreateGameObject("Solid"), box);
+    engine::GameObject& ghost = scene->CreateGameObject("Ghost");
+    content::ShowMesh(ghost, box);
+    ghost.GetComponent<engine::MeshRenderer>()->SetMaterial(engine::Material("Ghost", {1.0f, 1.0f, 1.0f, 0.5f}));
+    Render();
+    EXPECT_EQ(renderer->Stats().drawCalls, 2);
+}
+
+TEST_F(RenderBatching, AMeshNobodyShowsIsFreedAtTheNextFrame) {
+    engine::GameObject& object = scene->CreateGameObject("Box");
+    content::ShowMesh(object,
+                      std::make_shared<const engine::Mesh>(engine::MeshBuilder::Box({1, 1, 1}, engine::Color::White())));
+    Render();
+    ASSERT_EQ(renderer->Stats().distinctMeshes, 1u);
+    runtime.Scenes().DestroyImmediate(object);
+    Render();
+    EXPECT_EQ(renderer->Stats().distinctMeshes, 0u);
+    EXPECT_EQ(renderer->Stats().drawCalls, 0);
+}
+
+TEST_F(RenderBatching, TheFirstIslandCostsTensOfDrawCalls) {
+    content::DesignDataLoadResult design = content::LoadDesignData(content::DefaultContentFolder());
+    ASSERT_TRUE(design.Succeeded());
+    content::RegisterGameScenes(runtime.Scenes(), *design.Data);
+    ASSERT_TRUE(runtime.Scenes().LoadScene(content::GameSceneName));
+    runtime.Service<engine::CanvasRegistry>().SetScreenSize({540.0f, 960.0f});
+    runtime.Step(1.0f / 60.0f);
+    app::CountingGl::ResetCalls();
+    Render();
+    const app::RenderStats& stats = renderer->Stats();
+    EXPECT_GT(stats.meshInstances, 150u) << "every tile, tree piece, rock piece and character part";
+    EXPECT_GE(stats.drawCalls, 10);
+    EXPECT_LE(stats.drawCalls, 60);
+    EXPECT_GT(stats.interfaceVertices, 0u) << "the joystick";
+    // A frame is a handful of GL calls per draw, not per object.
+    EXPECT_LT(app::CountingGl::Calls(), static_cast<std::uint64_t>(stats.drawCalls) * 12 + 40);
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/debug_overlay.h"
+#include "app/render_fixture.h"
+#include "content/blob_shadow.h"
+#include "content/model_parts.h"
+#include "content/water_surface.h"
+#include "engine/core/input.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/mesh_builder.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+using app_test::Near;
+using app_test::Pixel;
+
+constexpr engine::Color Clear{0.2f, 0.4f, 0.6f, 1.0f};
+constexpr engine::Color Orange{0.9f, 0.5f, 0.1f, 1.0f};
+
+class RenderScene : public app_test::RenderFixture {
+protected:
+    // A light that shines straight ahead of the camera, with no ambient: faces turned to the camera
+    // show exactly their colour.
+    void AddHeadLight() {
+        auto& light = scene->CreateGameObject("Light").AddComponent<engine::Light>();
+        light.SetAmbient(engine::Color::Black());
+    }
+
+    engine::GameObject& AddMesh(engine::Mesh mesh, const engine::Vector3& position) {
+        engine::GameObject& object = scene->CreateGameObject("Mesh");
+        object.GetTransform().SetPosition(position);
+        content::ShowMesh(object, std::make_shared<const engine::Mesh>(std::move(mesh)));
+        return object;
+    }
+
+    // A square in the XY plane, two units wide, whose front faces -Z (the camera) or +Z.
+    static engine::Mesh Square(bool facingCamera, const engine::Color& color) {
+        engine::Mesh mesh;
+        mesh.SetPositions({{-1.0f, -1.0f, 0.0f}, {-1.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {1.0f, -1.0f, 0.0f}});
+        mesh.SetColors({color, color, color, color});
+        mesh.SetIndices(facingCamera ? std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2}
+                                     : std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3});
+        mesh.RecalculateNormals();
+        return mesh;
+    }
+
+    engine::RectTransform& AddOverlayRect(const engine::Vector2& anchorMin, const engine::Vector2& anchorMax) {
+        engine::GameObject& canvasObject = scene->CreateGameObject("Canvas");
+        canvasObject.AddComponent<engine::Canvas>();
+        engine::GameObject& object = scene->CreateGameObject("Element", &canvasObject.GetTransform());
+        auto& rect = object.AddComponent<engine::RectTransform>();
+        rect.SetAnchors(anchorMin, anchorMax);
+        rect.SetSizeDelta({0.0f, 0.0f});
+        rect.SetAnchoredPosition({0.0f, 0.0f});
+        return rect;
+    }
+};
+
+TEST_F(RenderScene, ClearsToTheCameraColour) {
+    AddCamera({0.0f, 0.0f, -5.0f}, Clear);
+    Render();
+    EXPECT_TRUE(Near(Center(), Clear));
+    EXPECT_TRUE(Near(At(0, 0), Clear));
+    EXPECT_EQ(renderer->Stats().drawCalls, 0);
+}
+
+TEST_F(RenderScene, DrawsAMeshInItsVertexColourLitByTheLight) {
+    AddCamera({0.0f, 0.0f, -5.0f}, Clear);
+    AddHeadLight();
+    AddMesh(engine::MeshBuilder::Box({1.0f, 1.0f, 1.0f}, Orange), {0.0f, 0.0f, 0.0f});
+    Render();
+    EXPECT_TRUE(Near(Center(), Orange));
+    EXPECT_TRUE(Near(At(2, 2), Clear));
+}
+
+TEST_F(RenderScene, OnlyTheFrontOfAFaceIsDrawn) {
+    AddCamera({0.0f, 0.0f, -5.0f}, Clear);
+    AddHeadLight();
+    AddMesh(Square(false, Orange), {0.0f, 0.0f, 0.0f});
+    Render();
+    EXPECT_TRUE(Near(Center(), Clear)) << "a face turned away from the camera is culled";
+
+    AddMesh(Square(true, Orange), {0.0f, 0.0f, 1.0f});
+    Render();
+    EXPECT_TRUE(Near(Center(), Orange));
+}
+
+TEST_F(RenderScene, TheMaterialTintsAndASwitchedOffRendererIsNotDrawn) {
+    AddCamera({0.0f, 0.0f, -5.0f}, Clear);
+    AddHeadLight();
+    engine::GameObject& box = AddMesh(engine::MeshBuilder::Box({1.0f, 1.0f, 1.0f}, engine::Color::White()), {});
+    auto& renderer3d = *box.GetComponent<engine::MeshRenderer>();
+    renderer3d.SetMaterial(engine::Material("Green", {0.0f, 1.0f, 0.0f, 1.0f}));
+    Render();
+    EXPECT_TRUE(Near(Center(), {0.0f, 1.0f, 0.0f, 1.0f}));
+
+    renderer3d.SetEnabled(false);
+    Render();
+    EXPECT_TRUE(Near(Center(), Clear));
+}
+
+TEST_F(RenderScene, NearerMeshesHideFartherOnes) {
+    AddCamera({0.0f, 0.0f, -5.0f}, Clear);
+    AddHeadLight();
+    // The far one is added last, so only the depth test can keep it behind.
+    AddMesh(engine::MeshBuilder::Box({1.0f, 1.0f, 1.0f}, Orange), {0.0f, 0.0f, 0.0f});
+    AddMesh(engine::MeshBuilder::Box({3.0f, 3.0f, 1.0f}, engine::Color::White()), {0.0f, 0.0f, 3.0f});
+    Render();
+    EXPECT_TRUE(Near(Center(), Orange));
+}
+
+TEST_F(RenderScene, TheSeaFillsTheViewBelowTheHorizon) {
+    engine::Camera& camera = AddCamera({0.0f, 10.0f, 0.0f}, Clear);
+    camera.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    auto& sea = scene->CreateGameObject("Sea").AddComponent<content::WaterSurface>();
+    sea.height = 0.0f;
+    Render();
+    const Pixel water = Center();
+    EXPECT_GT(water.b, water.r);
+    EXPECT_FALSE(Near(water, Clear, 10));
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+}
+
+TEST_F(RenderScene, ABlobShadowDarkensTheGroundUnderItsObject) {
+    engine::Camera& camera = AddCamera({0.0f, 10.0f, 0.0f}, Clear);
+    camera.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    auto& light = scene->CreateGameObject("Sun").AddComponent<engine::Light>();
+    light.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    AddMesh(engine::MeshBuilder::Box({40.0f, 1.0f, 40.0f}, engine::Color::White()), {0.0f, -0.5f, 0.0f});
+    auto& shadow = scene->CreateGameObject("Character").AddComponent<content::BlobShadow>();
+    shadow.radius = 2.0f;
+    Render();
+    const Pixel under = Center();
+    const Pixel away = At(2, 2);
+    EXPECT_LT(under.r + 40, away.r) << "under " << under.r << ", away " << away.r;
+
+    // Lifted out of reach, the object casts no shadow.
+    shadow.GetTransform().SetPosition({0.0f, 4.0f, 0.0f});
+    Render();
+    EXPECT_TRUE(Near(Center(), {away.r / 255.0f, away.g / 255.0f, away.b / 255.0f, 1.0f}));
+}
+
+TEST_F(RenderScene, ParticlesShowWhereTheyWereEmitted) {
+    AddCamera({0.0f, 0.0f, -5.0f}, Clear);
+    auto& burst = scene->CreateGameObject("Burst").AddComponent<engine::ParticleSystem>();
+    burst.SetStartColor(engine::Color::White());
+    burst.SetStartSize({3.0f, 3.0f});
+    burst.SetStartSpeed({0.0f, 0.0f});
+    burst.SetLifetime({1.0f, 1.0f});
+    burst.Play();
+    Render();
+    EXPECT_GT(Center().r, 200);
+    EXPECT_TRUE(Near(At(2, 2), Clear));
+}
+
+TEST_F(RenderScene, ALineIsDrawnAlongItsPoints) {
+    AddCamera({0.0f, 0.0f, -5.0f}, Clear);
+    auto& line = scene->CreateGameObject("Path").AddComponent<engine::LineRenderer>();
+    const std::vector<engine::Vector3> points{{-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}};
+    line.SetPositions(points);
+    line.SetWidth(1.5f);
+    line.SetColor(engine::Color::Red());
+    Render();
+    // The chevrons cover part of each texture width, so some pixel along the line is red.
+    int red = 0;
+    for (int x = 0; x < Width; ++x) {
+        const Pixel pixel = At(x, Height / 2);
+        red += pixel.r > 150 && pixel.g < 120 ? 1 : 0;
+    }
+    EXPECT_GT(red, Width / 8);
+    EXPECT_TRUE(Near(At(Width / 2, Height - 2), Clear));
+}
+
+TEST_F(RenderScene, AnOverlayImageCoversItsRectangleOverTheWorld) {
+    AddCamera({0.0f, 0.0f, -5.0f}, Clear);
+    AddHeadLight();
+    AddMesh(engine::MeshBuilder::Box({10.0f, 10.0f, 1.0f}, Orange), {});
+    engine::RectTransform& rect = AddOverlayRect({0.0f, 0.0f}, {0.5f, 0.5f});
+    rect.GetGameObject().AddComponent<engine::Image>().SetColor(engine::Color::Red());
+    Render();
+    EXPECT_TRUE(Near(At(Width / 4, Height / 4), engine::Color::Red()));
+    EXPECT_TRUE(Near(At(Width * 3 / 4, Height * 3 / 4), Orange));
+}
+
+TEST_F(RenderScene, AFilledBarShowsItsShare) {
+    AddCamera({0.0f, 0.0f, -5.0f}, Clear);
+    engine::RectTransform& rect = AddOverlayRect({0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& bar = rect.GetGameObject().AddComponent<engine::Image>();
+    bar.SetColor(engine::Color::White());
+    bar.SetType(engine::ImageType::Filled);
+    bar.SetFillMethod(engine::FillMethod::Horizontal);
+    bar.SetFillAmount(0.5f);
+    Render();
+    EXPECT_TRUE(Near(At(Width / 4, Height / 2), engine::Color::White()));
+    EXPECT_TRUE(Near(At(Width * 3 / 4, Height / 2), Clear));
+}
+
+TEST_F(RenderScene, ASpriteShowsItsDrawnIcon) {
+    AddCamera({0.0f, 0.0f, -5.0f}, Clear);
+    engine::RectTransform& rect = AddOverlayRect({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.GetGameObject().AddComponent<engine::Image>().SetSprite("coin");
+    Render();
+    const Pixel gold = Center();
+    EXPECT_GT(gold.r, 180);
+    EXPECT_GT(gold.r, gold.b + 80);
+    // The coin is round: the corners show what is behind.
+    EXPECT_TRUE(Near(At(1, 1), Clear));
+}
+
+TEST_F(RenderScene, TextIsDrawnInTheColoursOfItsRuns) {
+    AddCamera({0.0f, 0.0f, -5.0f}, engine::Color::Black());
+    engine::RectTransform& rect = AddOverlayRect({0.0f, 0.0f}, {1.0f, 1.0f});
+    auto& text = rect.GetGameObject().AddComponent<engine::Text>();
+    text.SetFontSize(40);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetText("<color=#FF0000>MM</color>\n<color=#00FF00>MM</color>");
+    Render();
+    int red = 0;
+    int green = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const Pixel pixel = At(x, y);
+            red += pixel.r > 200 && pixel.g < 60 ? 1 : 0;
+            green += pixel.g > 200 && pixel.r < 60 ? 1 : 0;
+            // The red line is the upper one.
+            if (pixel.r > 200 && pixel.g < 60) {
+                EXPECT_GT(y, Height / 2);
+            }
+        }
+    }
+    EXPECT_GT(red, 100);
+    EXPECT_GT(green, 100);
+}
+
+TEST_F(RenderScene, AWorldSpaceCanvasIsSeenThroughTheCamera) {
+    AddCamera({0.0f, 0.0f, -5.0f}, Clear);
+    engine::GameObject& canvasObject = scene->CreateGameObject("Label");
+    canvasObject.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
+    // 200 canvas units at 100 per world unit: a two-unit square in front of the camera.
+    canvasObject.GetComponent<engine::RectTransform>()->SetSizeDelta({200.0f, 200.0f});
+    canvasObject.AddComponent<engine::Image>().SetColor(engine::Color::Red());
+    Render();
+    EXPECT_TRUE(Near(Center(), engine::Color::Red()));
+    EXPECT_TRUE(Near(At(1, 1), Clear));
+}
+
+TEST_F(RenderScene, F3ShowsTheFrameStatisticsOverTheGame) {
+    AddCamera({0.0f, 0.0f, -5.0f}, engine::Color::White());
+    app::DebugOverlay overlay;
+    overlay.Update(1.0f / 60.0f, 12);
+    Render(&overlay);
+    EXPECT_TRUE(Near(At(10, Height - 10), engine::Color::White()));
+
+    engine::Input::PressKey(engine::Key::F3);
+    overlay.Update(1.0f / 60.0f, 12);
+    Render(&overlay);
+    ASSERT_TRUE(overlay.Visible());
+    EXPECT_LT(At(10, Height - 10).r, 160) << "the panel darkens the top-left corner";
+    EXPECT_NE(overlay.Runs()[0].text.find("12 draw calls"), std::string::npos) << overlay.Runs()[0].text;
+}
+
+} // namespace
