@@ -10,6 +10,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         const std::string& argument = arguments[i];
         if (argument == "--headless") {
             line.headless = true;
+        } else if (argument == "--demo-walk") {
+            line.demoWalk = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
         } else if (argument == "--frames") {
@@ -40,6 +42,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         error = "--screenshot needs the window: it cannot be used with --headless";
         return std::nullopt;
     }
+    if (line.demoWalk && !line.headless) {
+        error = "--demo-walk runs without a window: use it with --headless";
+        return std::nullopt;
+    }
     if (line.screenshot && !line.frames) {
         error = "--screenshot needs --frames N: the picture is taken after the last frame";
         return std::nullopt;
@@ -49,11 +55,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
 
 std::string Usage() {
     return "usage: islewright [--frames N [--screenshot FILE]]\n"
-           "       islewright --headless [--frames N]\n"
+           "       islewright --headless [--frames N] [--demo-walk]\n"
            "  (no option)        open the game's window and play until it is closed\n"
            "  --frames N         run N frames (at a fixed 1/60 s) and exit; the game saves on the way out\n"
            "  --screenshot FILE  with the window: write the last frame to FILE as a PNG\n"
-           "  --headless         run the game scene without a window (default 600 frames)\n";
+           "  --headless         run the game scene without a window (default 600 frames)\n"
+           "  --demo-walk        with --headless: a scripted joystick walks the player over a test island,\n"
+           "                     printing its position each simulated second\n";
 }
 
 } // namespace app

@@ -11,6 +11,8 @@ inline constexpr int DefaultHeadlessFrames = 600;
 
 struct CommandLine {
     bool headless = false;
+    // With --headless: walk the small test island by a scripted joystick instead of playing the game.
+    bool demoWalk = false;
     // Given with --frames; a headless run without it lasts DefaultHeadlessFrames, a windowed one
     // until its window is closed.
     std::optional<int> frames;

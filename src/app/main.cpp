@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/demo_walk.h"
 #include "app/headless_game.h"
 #include "app/windowed_game.h"
 
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     if (line->help) {
         std::cout << app::Usage();
         return 0;
+    }
+    if (line->headless && line->demoWalk) {
+        return app::RunDemoWalk(line->frames.value_or(app::DefaultHeadlessFrames), std::cout);
     }
     if (line->headless) {
         return app::RunHeadless(line->frames.value_or(app::DefaultHeadlessFrames), std::cout);

@@ -25,7 +25,8 @@ public:
                              std::string_view fragmentSource, std::string& error);
 
     void Use() const;
-    // -1 (ignored by the setters, as by GL) when the program has no such uniform.
+    // -1 (ignored by the setters, as by GL) when the program has no such uniform. Colours go as vec3:
+    // their red, green and blue.
     [[nodiscard]] GLint Uniform(const char* name) const;
     void Set(GLint location, const glm::mat4& value) const;
     void Set(GLint location, const engine::Vector3& value) const;

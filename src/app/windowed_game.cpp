@@ -69,16 +69,17 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
         const float wallSeconds = clock.Tick();
         const engine::Vector2 windowSize = loop.window.Size();
         const engine::Vector2 drawable = loop.window.DrawableSize();
+        // Before the pointers, so they hit the interface as it is laid out for this size. A minimised
+        // window has no size; the canvases keep the last one.
+        if (drawable != lastDrawable && canvases.SetScreenSize(drawable)) {
+            lastDrawable = drawable;
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             platform.Handle(event, windowSize, drawable);
         }
-        if (platform.QuitRequested()) {
+        if (platform.QuitRequested() || engine::Application::IsQuitting()) {
             break;
-        }
-        // A minimised window has no size; the canvases keep the last one.
-        if (drawable != lastDrawable && canvases.SetScreenSize(drawable)) {
-            lastDrawable = drawable;
         }
         steering.Steer(loop.runtime.Scenes());
         overlay.Update(wallSeconds, loop.renderer.Stats().drawCalls);
@@ -134,9 +135,11 @@ int RunWindowed(const WindowedRun& run, std::ostream& out) {
             std::cerr << "islewright: " << error << '\n';
             status = 1;
         }
-        // Closing is leaving: the game loses focus (and saves), then quits.
-        engine::Application::SetFocus(false);
-        engine::Application::Quit();
+        // Closing is leaving: the game loses focus (and saves), then quits, unless it quit by itself.
+        if (!engine::Application::IsQuitting()) {
+            engine::Application::SetFocus(false);
+            engine::Application::Quit();
+        }
     }
     out << "rendered " << frames << " frames";
     if (run.screenshot && status == 0) {

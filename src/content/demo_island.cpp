@@ -42,7 +42,6 @@ namespace content {
 
 namespace {
 
-constexpr float TileRadius = 3.0f;
 constexpr float TileHeight = 0.6f;
 constexpr int IslandRings = 2;
 constexpr engine::Vector3 Spawn{0.0f, 0.0f, 0.0f};
@@ -59,7 +58,7 @@ void AddTileFloor(engine::GameObject& tile) {
     std::vector<int> indices;
     for (int corner = 0; corner < 6; ++corner) {
         const float radians = glm::radians(60.0f * static_cast<float>(corner));
-        vertices.emplace_back(TileRadius * std::cos(radians), 0.0f, TileRadius * std::sin(radians));
+        vertices.emplace_back(DemoTileRadius * std::cos(radians), 0.0f, DemoTileRadius * std::sin(radians));
         indices.insert(indices.end(), {0, 1 + (corner + 1) % 6, 1 + corner});
     }
     tile.AddComponent<engine::NavMeshSourceMesh>(std::move(vertices), std::move(indices));
@@ -68,7 +67,7 @@ void AddTileFloor(engine::GameObject& tile) {
 void BuildIsland(engine::Scene& scene) {
     engine::GameObject& island = scene.CreateGameObject("Demo Island");
     auto& surface = island.AddComponent<engine::NavMeshSurface>();
-    const auto prism = Shared(engine::MeshBuilder::HexPrism(TileRadius, TileHeight, Palette::Grass, Palette::Sand));
+    const auto prism = Shared(engine::MeshBuilder::HexPrism(DemoTileRadius, TileHeight, Palette::Grass, Palette::Sand));
     for (int q = -IslandRings; q <= IslandRings; ++q) {
         for (int r = -IslandRings; r <= IslandRings; ++r) {
             const HexCoord coord{q, r};
@@ -77,7 +76,7 @@ void BuildIsland(engine::Scene& scene) {
             }
             engine::GameObject& tile = scene.CreateGameObject(
                 "Tile " + std::to_string(q) + "," + std::to_string(r), &island.GetTransform());
-            tile.GetTransform().SetPosition(HexCenter(coord, TileRadius));
+            tile.GetTransform().SetPosition(HexCenter(coord, DemoTileRadius));
             AddTileFloor(tile);
             // The prism is centred on its object; its top is the floor.
             AddModelPart(tile, "Look", prism, {0.0f, -TileHeight * 0.5f, 0.0f});
@@ -104,12 +103,11 @@ engine::RectTransform& AddRect(engine::Scene& scene, const std::string& name, en
     return rect;
 }
 
-engine::Image& AddCircle(engine::RectTransform& rect, const engine::Color& color) {
+void AddCircle(engine::RectTransform& rect, const engine::Color& color) {
     auto& image = rect.GetGameObject().AddComponent<engine::Image>();
     image.SetSprite("circle");
     image.SetColor(color);
     image.SetRaycastTarget(false);
-    return image;
 }
 
 struct DemoStick {

@@ -17,6 +17,8 @@ namespace content {
 // A small test island to watch the player walk on: nineteen hex tiles of navigation floor, the game
 // camera, an on-screen joystick and the player, steered only by a scripted finger on the joystick.
 inline constexpr const char* DemoWalkSceneName = "DemoWalk";
+// Wide enough that the scripted walk stays clear of the coast.
+inline constexpr float DemoTileRadius = 3.5f;
 
 // One leg of a scripted walk: the stick held at `input` (x right, y up on the screen, in base radii,
 // as the joystick reports it) for `seconds` of game time.

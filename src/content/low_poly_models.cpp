@@ -33,10 +33,13 @@ SharedMesh Tile(const engine::Color& side, const char* name) {
     return Share(Transformed(std::move(prism), Place({0.0f, -TileDepth * 0.5f, 0.0f})), name);
 }
 
+// A rough, squashed ball resting on the ground.
 engine::Mesh Boulder(float radius, float squash, std::uint32_t seed, const engine::Color& color) {
     engine::Mesh round = Build::Sphere(radius, 3, 6, color);
     engine::Mesh rough = MeshShaping::Jittered(std::move(round), radius * 0.22f, seed);
-    return Transformed(std::move(rough), Place({0.0f, radius * squash * 0.8f, 0.0f}, 0.0f, {1.0f, squash, 1.0f}));
+    engine::Mesh squashed = Transformed(std::move(rough), Place({0.0f, 0.0f, 0.0f}, 0.0f, {1.0f, squash, 1.0f}));
+    const float bottom = squashed.Bounds().Min().y;
+    return Transformed(std::move(squashed), Place({0.0f, -bottom, 0.0f}));
 }
 
 template <std::size_t Count, typename Make>

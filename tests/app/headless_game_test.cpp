@@ -50,9 +50,20 @@ TEST_F(HeadlessGame, ASecondRunLoadsWhatTheFirstSaved) {
     EXPECT_EQ(game::GameDataFromJson(store.GetString("GameData")).Data.WorldData.CurrentIslandIndex, 1);
 }
 
+TEST_F(HeadlessGame, DemoWalkSteersThePlayerByTheScriptedJoystickAndSavesNothing) {
+    const RunResult run = RunGame("--headless --demo-walk --frames 300", data.Path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("second 1: player at ("), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("second 2: player at (5."), std::string::npos) << "about 5.8 units right after 2 s\n"
+                                                                             << run.output;
+    EXPECT_NE(run.output.find("walking"), std::string::npos) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(data / "prefs.json"));
+}
+
 TEST_F(HeadlessGame, BadArgumentsAreRefused) {
     EXPECT_EQ(RunGame("--frames lots", data.Path()).status, 2);
     EXPECT_EQ(RunGame("--fly", data.Path()).status, 2);
+    EXPECT_EQ(RunGame("--demo-walk", data.Path()).status, 2) << "the demo walk runs headless only";
 }
 
 } // namespace

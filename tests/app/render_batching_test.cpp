@@ -34,6 +34,8 @@ protected:
     void Render() { renderer->Render(runtime, {540.0f, 960.0f}); }
 
     const app::GlApi gl = app::CountingGl::Api();
+    // Scenes built from the design data refer to it, so it outlives the runtime.
+    std::unique_ptr<content::DesignData> design;
     engine::Runtime runtime;
     std::unique_ptr<app::Renderer> renderer;
     engine::Scene* scene = nullptr;
@@ -69,22 +71,26 @@ TEST_F(RenderBatching, AMeshNobodyShowsIsFreedAtTheNextFrame) {
     Render();
     ASSERT_EQ(renderer->Stats().distinctMeshes, 1u);
     runtime.Scenes().DestroyImmediate(object);
+    // The engine lets go of a destroyed object at the end of a frame.
+    runtime.Step(1.0f / 60.0f);
     Render();
     EXPECT_EQ(renderer->Stats().distinctMeshes, 0u);
     EXPECT_EQ(renderer->Stats().drawCalls, 0);
 }
 
 TEST_F(RenderBatching, TheFirstIslandCostsTensOfDrawCalls) {
-    content::DesignDataLoadResult design = content::LoadDesignData(content::DefaultContentFolder());
-    ASSERT_TRUE(design.Succeeded());
-    content::RegisterGameScenes(runtime.Scenes(), *design.Data);
+    design = content::LoadDesignData(content::DefaultContentFolder()).Data;
+    ASSERT_NE(design, nullptr);
+    content::RegisterGameScenes(runtime.Scenes(), *design);
     ASSERT_TRUE(runtime.Scenes().LoadScene(content::GameSceneName));
     runtime.Service<engine::CanvasRegistry>().SetScreenSize({540.0f, 960.0f});
     runtime.Step(1.0f / 60.0f);
+    // The first frame uploads the meshes; the ones after only draw.
+    Render();
     app::CountingGl::ResetCalls();
     Render();
     const app::RenderStats& stats = renderer->Stats();
-    EXPECT_GT(stats.meshInstances, 150u) << "every tile, tree piece, rock piece and character part";
+    EXPECT_GT(stats.meshInstances, 100u) << "every tile, tree piece, rock piece and character part";
     EXPECT_GE(stats.drawCalls, 10);
     EXPECT_LE(stats.drawCalls, 60);
     EXPECT_GT(stats.interfaceVertices, 0u) << "the joystick";

@@ -221,7 +221,8 @@ TEST_F(RenderScene, TextIsDrawnInTheColoursOfItsRuns) {
     AddCamera({0.0f, 0.0f, -5.0f}, engine::Color::Black());
     engine::RectTransform& rect = AddOverlayRect({0.0f, 0.0f}, {1.0f, 1.0f});
     auto& text = rect.GetGameObject().AddComponent<engine::Text>();
-    text.SetFontSize(40);
+    // In canvas units: the 96-pixel screen is 1080 of them wide.
+    text.SetFontSize(400);
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     text.SetText("<color=#FF0000>MM</color>\n<color=#00FF00>MM</color>");
     Render();

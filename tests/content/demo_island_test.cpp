@@ -58,8 +58,8 @@ TEST_F(DemoIslandTest, TheIslandIsNineteenTilesOfFloorAroundThePlayer) {
     for (int q = -3; q <= 3; ++q) {
         for (int r = -3; r <= 3; ++r) {
             engine::NavMeshHit hit;
-            const bool floor = engine::NavMesh::SamplePosition(content::HexCenter({q, r}, 3.0f), hit, 0.2f,
-                                                               engine::NavMesh::AllAreas);
+            const Vector3 centre = content::HexCenter({q, r}, content::DemoTileRadius);
+            const bool floor = engine::NavMesh::SamplePosition(centre, hit, 0.2f, engine::NavMesh::AllAreas);
             EXPECT_EQ(floor, content::HexDistance({q, r}, {0, 0}) <= 2) << q << ", " << r;
             tiles += floor ? 1 : 0;
         }
@@ -78,14 +78,14 @@ TEST_F(DemoIslandTest, TheScriptedFingerWalksThePlayerRightThenUpAsSeenFromTheCa
     RunSeconds(2.0f);
     const Vector3 afterRight = PlayerPosition();
     const Vector3 right = afterRight - start;
-    EXPECT_GT(glm::length(right), 6.0f);
-    EXPECT_GT(glm::dot(engine::Normalized(right), CameraGround(engine::Vectors::Right)), 0.97f);
+    EXPECT_GT(glm::length(right), 7.0f);
+    EXPECT_GT(glm::dot(engine::Normalized(right), CameraGround(engine::Vectors::Right)), 0.98f);
     EXPECT_GT(DustPuffs(), 0) << "the run's steps raise dust";
 
     RunSeconds(2.0f);
     const Vector3 up = PlayerPosition() - afterRight;
-    EXPECT_GT(glm::length(up), 6.0f);
-    EXPECT_GT(glm::dot(engine::Normalized(up), CameraGround(engine::Vectors::Forward)), 0.97f);
+    EXPECT_GT(glm::length(up), 7.0f);
+    EXPECT_GT(glm::dot(engine::Normalized(up), CameraGround(engine::Vectors::Forward)), 0.98f);
 
     RunSeconds(0.1f);
     EXPECT_TRUE(driver->IsFinished());

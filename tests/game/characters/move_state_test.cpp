@@ -130,25 +130,26 @@ TEST_F(MoveStateTest, APathEndingShortOfTheTargetNeverArrivesAndIsPlannedAgainEv
     walker.root.GetTransform().SetRotation(engine::Quaternions::LookRotation(engine::Vectors::Right));
     const Vector3 target{8.0f, 0.0f, 2.0f};
 
-    // The first plan is made in the first tick; the path ends at the edge of the start, facing the goal.
+    // Plans are made in the first tick and then every half second: in frames 1, 31, 61, 91 (give or
+    // take a frame for the clock's rounding). The path ends at the edge of the start, facing the goal.
     walker.move.GoTargetPos(target);
-    Steps(33);
+    Steps(65);
     EXPECT_FALSE(walker.move.IsArrived());
     EXPECT_TRUE(walker.move.IsMove());
     EXPECT_NEAR(walker.Position().x, 3.7f, 0.1f);
     EXPECT_NEAR(walker.Position().z, 2.0f, 0.05f);
 
-    // A way round appears just after the second plan (made about half a second after the first).
+    // A way round appears after the third plan; the walker holds at the old path's end until the fourth.
     AddFloor("Link", Vector3(0.0f, 0.0f, 4.0f), 4.0f, 6.0f);
     AddFloor("Bridge", Vector3(4.0f, 0.0f, 8.0f), 2.0f, 2.0f);
     surface.BuildNavMesh();
-    int frame = 33;
-    while (walker.Position().z < 2.1f && frame < 120) {
+    int frame = 65;
+    while (walker.Position().z < 2.1f && frame < 200) {
         runtime.Step(Frame);
         ++frame;
     }
-    EXPECT_GE(frame, 60) << "the old path is kept until the next plan";
-    EXPECT_LE(frame, 80) << "the next plan comes half a second after the last";
+    EXPECT_GE(frame, 91) << "the old path is kept until the next plan";
+    EXPECT_LE(frame, 105) << "the next plan comes half a second after the last";
     WalkUntilArrived(walker, 900);
     EXPECT_LT(HorizontalDistance(walker.Position(), target), 0.4f);
 }

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include <stb_image.h>
+
+#include "app/command_line.h"
+#include "app/game_process.h"
+#include "support/test_support.h"
+
+namespace {
+
+// The picture a run of the windowed game wrote, rows from the top.
+class Picture {
+public:
+    explicit Picture(const std::filesystem::path& path) {
+        data = stbi_load(path.c_str(), &width, &height, &channels, 3);
+    }
+    ~Picture() { stbi_image_free(data); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    [[nodiscard]] bool Loaded() const { return data != nullptr; }
+    [[nodiscard]] int Width() const { return width; }
+    [[nodiscard]] int Height() const { return height; }
+    [[nodiscard]] const unsigned char* At(int x, int y) const {
+        return data + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+    }
+
+private:
+    unsigned char* data = nullptr;
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+};
+
+class Screenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (app_test::GameBinary() == nullptr) {
+            GTEST_SKIP() << "ISLEWRIGHT_HEADLESS_BIN is not set; ctest sets it";
+        }
+    }
+    test_support::TempFolder data;
+};
+
+TEST_F(Screenshot, TheWindowedGameRendersTheIslandAndSavesAPicture) {
+    const std::filesystem::path file = data / "island.png";
+    const app_test::RunResult run =
+        app_test::RunGame("--frames 20 --screenshot '" + file.string() + "'", data.Path(),
+                          "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("rendered 20 frames"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(data / "prefs.json")) << "closing saves the game";
+
+    const Picture picture(file);
+    ASSERT_TRUE(picture.Loaded());
+    EXPECT_EQ(picture.Width(), 540);
+    EXPECT_EQ(picture.Height(), 960);
+    std::set<int> colours;
+    int grass = 0;
+    int sea = 0;
+    int total = 0;
+    for (int y = 0; y < picture.Height(); y += 3) {
+        for (int x = 0; x < picture.Width(); x += 3) {
+            const unsigned char* p = picture.At(x, y);
+            colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+            grass += p[1] > p[0] + 30 && p[1] > p[2] + 30 ? 1 : 0;
+            sea += p[2] > p[0] + 40 && p[2] > p[1] ? 1 : 0;
+            ++total;
+        }
+    }
+    EXPECT_GT(colours.size(), 200u) << "a drawn scene, not a blank or flat picture";
+    EXPECT_GT(grass, total / 6) << "the island's grass fills much of the view";
+    EXPECT_GT(sea, total / 10) << "the sea shows around it";
+    // The island lies where the camera looks, in the middle of the picture.
+    const unsigned char* middle = picture.At(picture.Width() / 2, picture.Height() / 2 + 60);
+    EXPECT_GT(middle[1], middle[2]) << "grass under the player";
+}
+
+TEST_F(Screenshot, AFileThatCannotBeWrittenFailsTheRun) {
+    const app_test::RunResult run = app_test::RunGame("--frames 1 --screenshot /no/such/folder/shot.png", data.Path(),
+                                                      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(run.status, 1) << run.output;
+}
+
+TEST(ScreenshotCommandLine, NeedsFramesAndTheWindow) {
+    std::string error;
+    EXPECT_FALSE(app::ParseCommandLine({"--screenshot", "a.png"}, error));
+    EXPECT_NE(error.find("--frames"), std::string::npos) << error;
+    EXPECT_FALSE(app::ParseCommandLine({"--headless", "--frames", "3", "--screenshot", "a.png"}, error));
+    EXPECT_FALSE(app::ParseCommandLine({"--frames", "3", "--screenshot"}, error));
+    const auto line = app::ParseCommandLine({"--frames", "3", "--screenshot", "a.png"}, error);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->frames, 3);
+    EXPECT_EQ(line->screenshot, "a.png");
+    EXPECT_FALSE(line->headless);
+}
+
+TEST(ScreenshotCommandLine, HeadlessRunsKeepTheirDefaultLength) {
+    std::string error;
+    const auto line = app::ParseCommandLine({"--headless"}, error);
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->frames.has_value());
+    EXPECT_EQ(app::DefaultHeadlessFrames, 600);
+}
+
+} // namespace

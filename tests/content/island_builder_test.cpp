@@ -1,0 +1,111 @@
+#include "content/island_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/blob_shadow.h"
+#include "content/first_island.h"
+#include "content/low_poly_models.h"
+#include "content/water_surface.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_filter.h"
+#include "engine/navigation/nav_mesh.h"
+#include "framework/joystick/joystick.h"
+#include "game/camera/game_camera.h"
+#include "game/items/main_character_bag_controller.h"
+#include "game/tiles/part_controller.h"
+
+namespace {
+
+class IslandBuilder : public ::testing::Test {
+protected:
+    IslandBuilder() {
+        runtime.Scenes().RegisterScene("Island", content::BuildFirstIsland);
+        EXPECT_TRUE(runtime.Scenes().LoadScene("Island"));
+        runtime.Step(1.0f / 60.0f);
+    }
+
+    [[nodiscard]] std::vector<engine::GameObject*> Named(const std::string& name) {
+        std::vector<engine::GameObject*> found;
+        for (const auto& object : Scene().Objects()) {
+            if (object->Name() == name) {
+                found.push_back(object.get());
+            }
+        }
+        return found;
+    }
+    [[nodiscard]] engine::Scene& Scene() { return runtime.Scenes().ActiveScene(); }
+
+    engine::Runtime runtime;
+};
+
+TEST_F(IslandBuilder, LaysEveryTileOfTheLayout) {
+    int tiles = 0;
+    for (const auto& object : Scene().Objects()) {
+        tiles += object->Name().rfind("Tile ", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(tiles, static_cast<int>(content::FirstIsland().tiles.size()));
+}
+
+TEST_F(IslandBuilder, TreesAndRocksAreMadeOfPiecesAHarvestCanTake) {
+    const auto trees = Named("Tree");
+    ASSERT_EQ(trees.size(), content::FirstIsland().trees.size());
+    for (const engine::GameObject* tree : trees) {
+        const auto* parts = tree->GetComponent<game::PartController>();
+        ASSERT_NE(parts, nullptr);
+        ASSERT_EQ(parts->Parts().size(), static_cast<std::size_t>(content::Models::TreePieceCount));
+        EXPECT_EQ(parts->Parts().front().partObject->GetComponent<engine::MeshFilter>()->SharedMesh(),
+                  content::Models::TreeCrown(0));
+    }
+    const auto rocks = Named("Rock");
+    ASSERT_EQ(rocks.size(), content::FirstIsland().rocks.size());
+    EXPECT_EQ(rocks.front()->GetComponent<game::PartController>()->Parts().size(),
+              static_cast<std::size_t>(content::Models::RockPieceCount));
+}
+
+TEST_F(IslandBuilder, ThePlayerStandsAtTheSpawnPointWithABagAndAShadow) {
+    const auto players = Named("Player");
+    ASSERT_EQ(players.size(), 1u);
+    const auto spawns = Named("Spawn Point");
+    ASSERT_EQ(spawns.size(), 1u);
+    EXPECT_EQ(players[0]->GetTransform().Position(), spawns[0]->GetTransform().Position());
+    EXPECT_TRUE(players[0]->CompareTag("Player"));
+    EXPECT_NE(players[0]->GetComponent<game::MainCharacterBagController>(), nullptr);
+    EXPECT_NE(players[0]->GetComponent<content::BlobShadow>(), nullptr);
+    EXPECT_EQ(Named("Axe").size(), 1u);
+}
+
+TEST_F(IslandBuilder, TheCameraFollowsThePlayerFromAbove) {
+    game::GameCamera* camera = game::GameCamera::Instance();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NE(camera->GetGameObject().GetComponent<engine::Camera>(), nullptr);
+    EXPECT_EQ(camera->target.Get(), Named("Player").front());
+    EXPECT_GT(camera->GetTransform().Position().y, 10.0f);
+}
+
+TEST_F(IslandBuilder, HasSunSeaAndJoystick) {
+    EXPECT_EQ(Named("Sun").front()->GetComponent<engine::Light>() != nullptr, true);
+    const auto* sea = Named("Sea").front()->GetComponent<content::WaterSurface>();
+    ASSERT_NE(sea, nullptr);
+    EXPECT_LT(sea->height, 0.0f) << "below the tile tops";
+    EXPECT_GT(sea->height, -content::Models::TileDepth) << "above the tile bottoms";
+    EXPECT_NE(runtime.Scenes().FindObjectOfType<Quillon::Joystick>(), nullptr);
+}
+
+TEST_F(IslandBuilder, TheTilesAreWalkableAndTheSeaIsNot) {
+    engine::NavMeshHit hit;
+    for (const content::TilePlacement& tile : content::FirstIsland().tiles) {
+        const engine::Vector3 centre = content::HexCenter(tile.coord, content::Models::TileRadius);
+        EXPECT_TRUE(engine::NavMesh::SamplePosition(centre, hit, 0.3f, engine::NavMesh::AllAreas))
+            << tile.coord.q << "," << tile.coord.r;
+    }
+    EXPECT_FALSE(engine::NavMesh::SamplePosition({0.0f, 0.0f, 60.0f}, hit, 0.3f, engine::NavMesh::AllAreas));
+}
+
+} // namespace
