@@ -125,8 +125,12 @@ bool Renderer::LoadInterface(const std::filesystem::path& fontPath, std::string&
 }
 
 void Renderer::Render(engine::Runtime& runtime, const engine::Vector2& viewport, const DebugOverlay* overlay) {
-    runtime.Service<engine::LayoutRebuilder>().RebuildDirtyLayouts();
     stats = RenderStats{};
+    // A window with no pixels (minimised) has nothing to draw into, and no aspect to project with.
+    if (viewport.x < 1.0f || viewport.y < 1.0f) {
+        return;
+    }
+    runtime.Service<engine::LayoutRebuilder>().RebuildDirtyLayouts();
     GatherScene(runtime.Scenes(), contents);
     const engine::Camera* camera = contents.camera;
     if (camera != nullptr) {

@@ -47,8 +47,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // One frame into the bound framebuffer, `viewport` pixels large. Lays out dirty layouts first,
-    // since it runs in the render phase where they are rebuilt.
+    // One frame into the bound framebuffer, `viewport` pixels large (nothing for an empty one). Lays
+    // out dirty layouts first, since it runs in the render phase where they are rebuilt.
     void Render(engine::Runtime& runtime, const engine::Vector2& viewport, const DebugOverlay* overlay = nullptr);
 
     [[nodiscard]] const RenderStats& Stats() const { return stats; }

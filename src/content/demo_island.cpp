@@ -11,6 +11,7 @@
 #include "content/hex_grid.h"
 #include "content/model_parts.h"
 #include "content/palette.h"
+#include "content/player_movement.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
@@ -45,8 +46,6 @@ namespace {
 constexpr float TileHeight = 0.6f;
 constexpr int IslandRings = 2;
 constexpr engine::Vector3 Spawn{0.0f, 0.0f, 0.0f};
-constexpr float RunCycleSeconds = 0.5f;
-constexpr float DustSeconds = 1.0f;
 
 std::shared_ptr<const engine::Mesh> Shared(engine::Mesh mesh) {
     return std::make_shared<const engine::Mesh>(std::move(mesh));
@@ -139,70 +138,6 @@ DemoStick BuildJoystick(engine::Scene& scene) {
     return {joystick, base};
 }
 
-engine::AnimatorTransitionDefinition WhenIsRun(const std::string& destination, engine::ConditionMode mode) {
-    engine::AnimatorTransitionDefinition transition;
-    transition.Destination = destination;
-    transition.Conditions.push_back({"IsRun", mode, 0.0f});
-    transition.Duration = 0.1f;
-    return transition;
-}
-
-// Idle and a running bob whose two footfalls are the step events; RunSpeed sets its pace.
-std::shared_ptr<const engine::AnimatorController> RunAnimation() {
-    auto bob = std::make_shared<engine::AnimationClip>();
-    bob->Name = "Run";
-    bob->Length = RunCycleSeconds;
-    bob->Loop = true;
-    engine::AnimationTrack track;
-    track.Path = "Model";
-    // Two hops per cycle, lowest at each footfall.
-    track.Curve = [](float t) {
-        return engine::Vector3(0.0f, 0.08f * std::abs(std::sin(glm::two_pi<float>() * t)), 0.0f);
-    };
-    bob->Tracks.push_back(std::move(track));
-
-    engine::AnimatorStateDefinition idle;
-    idle.Name = "Idle";
-    idle.Transitions.push_back(WhenIsRun("Run", engine::ConditionMode::IsTrue));
-
-    engine::AnimatorStateDefinition run;
-    run.Name = "Run";
-    run.Clip = std::move(bob);
-    run.SpeedParameter = "RunSpeed";
-    run.Transitions.push_back(WhenIsRun("Idle", engine::ConditionMode::IsFalse));
-    run.Behaviours.push_back([] {
-        return std::make_unique<Quillon::AnimatorStateEvents>(std::vector<Quillon::AnimatorStateEvents::EventInfo>{
-            {"foot step left", 0.0f, false}, {"foot step right", 0.5f, false}});
-    });
-
-    engine::AnimatorLayerDefinition layer;
-    layer.Name = "Base";
-    layer.DefaultState = "Idle";
-    layer.States = {std::move(idle), std::move(run)};
-
-    engine::AnimatorControllerDefinition definition;
-    definition.Name = "Demo Walker";
-    definition.Parameters = {{"IsRun", engine::AnimatorParameterType::Bool, 0.0f},
-                             {"RunSpeed", engine::AnimatorParameterType::Float, 1.0f}};
-    definition.Layers.push_back(std::move(layer));
-    return engine::AnimatorController::Create(definition);
-}
-
-// A puff of sand that settles and is cleared away by itself.
-engine::Template DustPuff() {
-    return {"Dust Puff", [](engine::GameObject& root) {
-                auto& dust = root.AddComponent<engine::ParticleSystem>();
-                dust.SetBurstCount(6);
-                dust.SetLifetime({0.3f, 0.6f});
-                dust.SetStartSpeed({0.4f, 1.0f});
-                dust.SetStartSize({0.08f, 0.16f});
-                dust.SetStartColor(Palette::Sand);
-                dust.SetGravity({0.0f, -1.5f, 0.0f});
-                dust.SetSpreadAngle(70.0f);
-                engine::Object::Destroy(root, DustSeconds);
-            }};
-}
-
 void BuildLook(engine::GameObject& model) {
     AddModelPart(model, "Body", Shared(engine::MeshBuilder::Cylinder(0.3f, 0.9f, 10, Palette::Shirt)),
                  {0.0f, 0.45f, 0.0f});
@@ -216,33 +151,8 @@ engine::GameObject& BuildPlayer(engine::Scene& scene, Quillon::Joystick& joystic
     engine::GameObject& player = scene.CreateGameObject("Player");
     player.SetTag("Player");
     player.GetTransform().SetPosition(Spawn);
-    player.AddComponent<engine::NavMeshAgent>();
-    auto& steps = player.AddComponent<engine::AudioSource>();
-    steps.SetClip(engine::ClipSynth::Footstep());
-    steps.SetVolume(0.5f);
-    player.AddComponent<game::CharacterController>().joystick = joystick.SelfRef<Quillon::Joystick>();
-
-    // The states sit with the animator on a child, as the movement state finds them above itself.
-    engine::GameObject& body = scene.CreateGameObject("States", &player.GetTransform());
-    body.AddComponent<engine::Animator>(RunAnimation());
-    body.AddComponent<Quillon::AnimatorStateEventListener>();
-    BuildLook(scene.CreateGameObject("Model", &body.GetTransform()));
-    engine::GameObject& leftFoot = scene.CreateGameObject("Left Foot", &body.GetTransform());
-    leftFoot.GetTransform().SetLocalPosition({-0.15f, 0.0f, 0.0f});
-    engine::GameObject& rightFoot = scene.CreateGameObject("Right Foot", &body.GetTransform());
-    rightFoot.GetTransform().SetLocalPosition({0.15f, 0.0f, 0.0f});
-
-    auto& idle = body.AddComponent<game::AbilityDecisionState>();
-    auto& move = body.AddComponent<game::MoveState>();
-    move.footStepSound = steps.SelfRef<engine::AudioSource>();
-    move.footStepParticle = DustPuff();
-    move.leftFoot = leftFoot.SelfRef();
-    move.rightFoot = rightFoot.SelfRef();
-
-    Quillon::StateMachine::Layer movement;
-    movement.LayerName = "Movement";
-    movement.BaseState = idle.SelfRef<Quillon::State>();
-    body.AddComponent<game::StateMachineController>(std::vector<Quillon::StateMachine::Layer>{std::move(movement)});
+    engine::GameObject& states = AttachPlayerMovement(player, joystick, "Model");
+    BuildLook(scene.CreateGameObject("Model", &states.GetTransform()));
     return player;
 }
 

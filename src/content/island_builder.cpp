@@ -1,4 +1,5 @@
 #include "content/island_builder.h"
+#include "content/player_movement.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "content/model_parts.h"
 #include "content/palette.h"
 #include "content/player_character.h"
+#include "content/view_event_camera.h"
 #include "content/water_surface.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
@@ -123,6 +125,8 @@ void BuildCamera(engine::Scene& scene, engine::GameObject& player) {
     auto& camera = object.AddComponent<engine::Camera>();
     camera.SetFieldOfView(50.0f);
     camera.SetClearColor(Palette::Sky);
+    // For the labels that world-space canvases show over the island.
+    object.AddComponent<ViewEventCamera>();
     object.AddComponent<game::GameCamera>().SetTarget(player.GetTransform());
 }
 
@@ -137,8 +141,10 @@ void BuildFirstIsland(engine::Scene& scene) {
 
     const engine::Vector3 spawn = PlacementPosition(layout.spawn, TileRadius);
     scene.CreateGameObject("Spawn Point").GetTransform().SetPosition(spawn);
-    BuildCamera(scene, BuildPlayerCharacter(scene, spawn, layout.spawn.yaw));
-    BuildJoystickCanvas(scene);
+    engine::GameObject& player = BuildPlayerCharacter(scene, spawn, layout.spawn.yaw);
+    BuildCamera(scene, player);
+    // The look stands on the player's root, so its movement runs without the running bob.
+    AttachPlayerMovement(player, BuildJoystickCanvas(scene), "");
 }
 
 } // namespace content

@@ -10,8 +10,8 @@ namespace content {
 // `spawnPosition`, turned `yaw` degrees, with its behaviour attached by AttachPlayerComponents.
 engine::GameObject& BuildPlayerCharacter(engine::Scene& scene, const engine::Vector3& spawnPosition, float yaw);
 
-// The one place where the player's behaviour is put on the character: its bag today; its movement,
-// state machine, collector and weapons join here as they are written.
+// The player's own components that need no other scene object: its bag today; its collector and
+// weapons join here as they are written. Its movement needs the joystick: see AttachPlayerMovement.
 void AttachPlayerComponents(engine::GameObject& player);
 
 } // namespace content

@@ -78,6 +78,15 @@ TEST_F(RenderBatching, AMeshNobodyShowsIsFreedAtTheNextFrame) {
     EXPECT_EQ(renderer->Stats().drawCalls, 0);
 }
 
+TEST_F(RenderBatching, AWindowWithNoPixelsDrawsNothing) {
+    content::ShowMesh(scene->CreateGameObject("Box"), std::make_shared<const engine::Mesh>(
+                                                          engine::MeshBuilder::Box({1, 1, 1}, engine::Color::White())));
+    app::CountingGl::ResetCalls();
+    renderer->Render(runtime, {0.0f, 960.0f});
+    EXPECT_EQ(app::CountingGl::Calls(), 0u);
+    EXPECT_EQ(renderer->Stats().drawCalls, 0);
+}
+
 TEST_F(RenderBatching, TheFirstIslandCostsTensOfDrawCalls) {
     design = content::LoadDesignData(content::DefaultContentFolder()).Data;
     ASSERT_NE(design, nullptr);

@@ -8,6 +8,7 @@
 #include "content/blob_shadow.h"
 #include "content/first_island.h"
 #include "content/low_poly_models.h"
+#include "content/view_event_camera.h"
 #include "content/water_surface.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
@@ -16,6 +17,7 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_filter.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/ui/canvas_registry.h"
 #include "framework/joystick/joystick.h"
 #include "game/camera/game_camera.h"
 #include "game/items/main_character_bag_controller.h"
@@ -74,7 +76,8 @@ TEST_F(IslandBuilder, ThePlayerStandsAtTheSpawnPointWithABagAndAShadow) {
     ASSERT_EQ(players.size(), 1u);
     const auto spawns = Named("Spawn Point");
     ASSERT_EQ(spawns.size(), 1u);
-    EXPECT_EQ(players[0]->GetTransform().Position(), spawns[0]->GetTransform().Position());
+    // Its navigation agent settles it onto the floor, within rounding.
+    EXPECT_LT(engine::Distance(players[0]->GetTransform().Position(), spawns[0]->GetTransform().Position()), 1e-3f);
     EXPECT_TRUE(players[0]->CompareTag("Player"));
     EXPECT_NE(players[0]->GetComponent<game::MainCharacterBagController>(), nullptr);
     EXPECT_NE(players[0]->GetComponent<content::BlobShadow>(), nullptr);
@@ -87,6 +90,20 @@ TEST_F(IslandBuilder, TheCameraFollowsThePlayerFromAbove) {
     EXPECT_NE(camera->GetGameObject().GetComponent<engine::Camera>(), nullptr);
     EXPECT_EQ(camera->target.Get(), Named("Player").front());
     EXPECT_GT(camera->GetTransform().Position().y, 10.0f);
+}
+
+TEST_F(IslandBuilder, TheInterfaceSeesTheWorldThroughTheCamera) {
+    runtime.Service<engine::CanvasRegistry>().SetScreenSize({540.0f, 960.0f});
+    const auto* view = Named("Main Camera").front()->GetComponent<content::ViewEventCamera>();
+    ASSERT_NE(view, nullptr);
+    const engine::ScreenRay ray = view->ScreenPointToRay({270.0f, 480.0f});
+    const engine::Vector3 forward = view->GetTransform().Forward();
+    EXPECT_NEAR(ray.direction.x, forward.x, 1e-4f);
+    EXPECT_NEAR(ray.direction.y, forward.y, 1e-4f);
+    EXPECT_NEAR(ray.direction.z, forward.z, 1e-4f);
+    const engine::Vector3 player = view->WorldToScreenPoint(Named("Player").front()->GetTransform().Position());
+    EXPECT_NEAR(player.x, 270.0f, 1.0f) << "the camera looks at the player";
+    EXPECT_NEAR(player.y, 480.0f, 1.0f);
 }
 
 TEST_F(IslandBuilder, HasSunSeaAndJoystick) {
