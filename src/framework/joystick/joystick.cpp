@@ -130,7 +130,13 @@ void Joystick::HandleInput(float magnitude, const engine::Vector2& normalised, c
     }
 }
 
-void Joystick::OnPointerUp(engine::PointerEventData& /*eventData*/) {
+void Joystick::OnPointerUp(engine::PointerEventData& /*eventData*/) { ReleaseStick(); }
+
+// A stick switched off while held never hears the finger lift; letting go here keeps the character
+// from walking on by itself once it is switched back on.
+void Joystick::OnDisable() { ReleaseStick(); }
+
+void Joystick::ReleaseStick() {
     if (_joystickType != JoystickType::Fixed && _autoHide && _isVisible) {
         SetVisible(false);
     }

@@ -64,6 +64,7 @@ public:
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
+    void OnDisable() override;
 
 protected:
     // Drags the base along in Dynamic mode and keeps the input within length 1. `radius` is the base's
@@ -77,6 +78,7 @@ protected:
     [[nodiscard]] engine::Vector2 ScreenPointToAnchoredPosition(const engine::Vector2& screenPosition) const;
 
 private:
+    void ReleaseStick();
     // Zeroes the axes the options leave out.
     [[nodiscard]] engine::Vector2 FilterAxes(engine::Vector2 value) const;
     // The camera the canvas is seen through, none for an overlay.

@@ -119,6 +119,17 @@ TEST_F(FrameworkJoystick, ReleaseZeroesTheInputAtOnceAndAFixedBaseStaysAtItsHome
     EXPECT_TRUE(joystick.IsVisible());
 }
 
+TEST_F(FrameworkJoystick, SwitchingTheStickOffWhileHeldLetsGo) {
+    Begin();
+    Press({0, 0});
+    MoveTo({100, 0});
+    ExpectNear(joystick.Direction(), {1, 0});
+    area.GetGameObject().SetActive(false);
+    area.GetGameObject().SetActive(true);
+    EXPECT_EQ(joystick.Direction(), Vector2(0.0f)) << "the lost release would otherwise walk the player on";
+    EXPECT_EQ(knob.AnchoredPosition(), Vector2(0.0f));
+}
+
 TEST_F(FrameworkJoystick, AFloatingBaseJumpsToTheTouchAndWaitsAtItsAnchorAfterRelease) {
     joystick.SetJoystickType(JoystickType::Floating);
     Begin();
