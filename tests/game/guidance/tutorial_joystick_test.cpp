@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/joystick/joystick.h"
@@ -12,10 +13,12 @@ namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
 
-class TutorialJoystickTest : public ::testing::Test {
+class GuidanceTutorialJoystickTest : public ::testing::Test {
 protected:
     engine::GameObject& MakeStick() {
-        engine::GameObject& object = scene.CreateGameObject("Joystick");
+        engine::GameObject& canvas = scene.CreateGameObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        engine::GameObject& object = scene.CreateGameObject("Joystick", &canvas.GetTransform());
         engine::RectTransform::Require(object);
         return object;
     }
@@ -29,7 +32,7 @@ protected:
     engine::PointerEventData pointer;
 };
 
-TEST_F(TutorialJoystickTest, PausesTheHintWhilePressed) {
+TEST_F(GuidanceTutorialJoystickTest, PausesTheHintWhilePressed) {
     runtime.Step(Frame);
     ASSERT_EQ(hint.joystick.Get(), &joystick);
     ASSERT_EQ(hint.animator.Get(), &animator);
@@ -43,7 +46,7 @@ TEST_F(TutorialJoystickTest, PausesTheHintWhilePressed) {
     EXPECT_NE(object.GetComponent<game::TutorialJoystick>(), nullptr) << "a press without a move keeps the hint";
 }
 
-TEST_F(TutorialJoystickTest, FirstMoveStopsTheHintForGood) {
+TEST_F(GuidanceTutorialJoystickTest, FirstMoveStopsTheHintForGood) {
     runtime.Step(Frame);
     // Moved from the keyboard: never pressed, yet the hint must stop too.
     joystick.SetKeyboardDirection(engine::Vector2(1.0f, 0.0f));
