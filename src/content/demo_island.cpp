@@ -8,7 +8,9 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "content/hex_floor.h"
 #include "content/hex_grid.h"
+#include "content/joystick_canvas.h"
 #include "content/model_parts.h"
 #include "content/palette.h"
 #include "content/player_movement.h"
@@ -23,11 +25,8 @@
 #include "engine/graphics/mesh_builder.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "engine/navigation/nav_mesh_source_mesh.h"
 #include "engine/navigation/nav_mesh_surface.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/animator/animator_state_event_listener.h"
 #include "framework/animator/animator_state_events.h"
@@ -51,18 +50,6 @@ std::shared_ptr<const engine::Mesh> Shared(engine::Mesh mesh) {
     return std::make_shared<const engine::Mesh>(std::move(mesh));
 }
 
-// The walkable top of a tile: a fan around its centre, clockwise seen from above so that it faces up.
-void AddTileFloor(engine::GameObject& tile) {
-    std::vector<engine::Vector3> vertices{engine::Vector3(0.0f)};
-    std::vector<int> indices;
-    for (int corner = 0; corner < 6; ++corner) {
-        const float radians = glm::radians(60.0f * static_cast<float>(corner));
-        vertices.emplace_back(DemoTileRadius * std::cos(radians), 0.0f, DemoTileRadius * std::sin(radians));
-        indices.insert(indices.end(), {0, 1 + (corner + 1) % 6, 1 + corner});
-    }
-    tile.AddComponent<engine::NavMeshSourceMesh>(std::move(vertices), std::move(indices));
-}
-
 void BuildIsland(engine::Scene& scene) {
     engine::GameObject& island = scene.CreateGameObject("Demo Island");
     auto& surface = island.AddComponent<engine::NavMeshSurface>();
@@ -76,7 +63,7 @@ void BuildIsland(engine::Scene& scene) {
             engine::GameObject& tile = scene.CreateGameObject(
                 "Tile " + std::to_string(q) + "," + std::to_string(r), &island.GetTransform());
             tile.GetTransform().SetPosition(HexCenter(coord, DemoTileRadius));
-            AddTileFloor(tile);
+            AddHexFloor(tile, DemoTileRadius);
             // The prism is centred on its object; its top is the floor.
             AddModelPart(tile, "Look", prism, {0.0f, -TileHeight * 0.5f, 0.0f});
         }
@@ -90,52 +77,6 @@ void BuildSun(engine::Scene& scene) {
     auto& light = sun.AddComponent<engine::Light>();
     light.SetColor(Palette::Sunlight);
     light.SetAmbient(Palette::SkyAmbient);
-}
-
-engine::RectTransform& AddRect(engine::Scene& scene, const std::string& name, engine::Component& parent,
-                               const engine::Vector2& anchorMin, const engine::Vector2& anchorMax,
-                               const engine::Vector2& sizeDelta) {
-    engine::GameObject& object = scene.CreateGameObject(name, &parent.GetTransform());
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetSizeDelta(sizeDelta);
-    return rect;
-}
-
-void AddCircle(engine::RectTransform& rect, const engine::Color& color) {
-    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
-    image.SetSprite("circle");
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-}
-
-struct DemoStick {
-    Quillon::Joystick& joystick;
-    engine::RectTransform& base;
-};
-
-// A fixed stick in the middle of a touch band along the bottom of the screen.
-DemoStick BuildJoystick(engine::Scene& scene) {
-    engine::GameObject& overlay = scene.CreateGameObject("Overlay");
-    overlay.AddComponent<engine::RectTransform>();
-    auto& canvas = overlay.AddComponent<engine::Canvas>();
-
-    engine::RectTransform& area = AddRect(scene, "Joystick Area", canvas, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 800.0f});
-    area.SetPivot({0.5f, 0.0f});
-    area.SetAnchoredPosition({0.0f, 0.0f});
-    // Unseen, but it catches the finger anywhere in the band.
-    area.GetGameObject().AddComponent<engine::Image>().SetColor({1.0f, 1.0f, 1.0f, 0.0f});
-
-    const engine::Vector2 middle{0.5f, 0.5f};
-    engine::RectTransform& base = AddRect(scene, "Base", area, middle, middle, {300.0f, 300.0f});
-    AddCircle(base, {1.0f, 1.0f, 1.0f, 0.35f});
-    engine::RectTransform& knob = AddRect(scene, "Knob", base, middle, middle, {120.0f, 120.0f});
-    AddCircle(knob, {1.0f, 1.0f, 1.0f, 0.8f});
-
-    auto& joystick = area.GetGameObject().AddComponent<Quillon::Joystick>();
-    joystick.SetBackground(base.SelfRef<engine::RectTransform>());
-    joystick.SetHandle(knob.SelfRef<engine::RectTransform>());
-    return {joystick, base};
 }
 
 void BuildLook(engine::GameObject& model) {
@@ -228,9 +169,9 @@ void ScriptedJoystickDriver::Release() {
 void BuildDemoIsland(engine::Scene& scene) {
     BuildSun(scene);
     BuildIsland(scene);
-    const DemoStick stick = BuildJoystick(scene);
-    BuildCamera(scene, BuildPlayer(scene, stick.joystick));
-    BuildDriver(scene, stick.base);
+    Quillon::Joystick& joystick = BuildJoystickCanvas(scene);
+    BuildCamera(scene, BuildPlayer(scene, joystick));
+    BuildDriver(scene, *joystick.Background().Get());
 }
 
 void RegisterDemoWalkScene(engine::SceneManager& scenes) { scenes.RegisterScene(DemoWalkSceneName, BuildDemoIsland); }

@@ -51,6 +51,7 @@ public:
     // With auto-hide: the input length from which the base shows.
     void SetVisibleMagnitude(float value) { _visibleMagnitude = value; }
     void SetBackground(engine::Ref<engine::RectTransform> value) { _background = std::move(value); }
+    [[nodiscard]] const engine::Ref<engine::RectTransform>& Background() const { return _background; }
     void SetHandle(engine::Ref<engine::RectTransform> value) { _handle = std::move(value); }
 
     // Arrow keys or WASD mapped to a direction; longer than 1 is shortened to 1, and the axis options
