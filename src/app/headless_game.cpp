@@ -1,11 +1,11 @@
 #include "app/headless_game.h"
 
 #include "app/game_startup.h"
+#include "app/save_report.h"
 #include "content/game_scene.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "engine/platform/data_directory.h"
 #include "game/items/bag_controller.h"
 
 namespace app {
@@ -51,7 +51,10 @@ int RunHeadless(int frames, std::ostream& out) {
         engine::Application::SetFocus(false);
         engine::Application::Quit();
     }
-    out << "stopped after " << frames << " frames; the game was saved in " << engine::DataDirectory().string() << '\n';
+    out << "stopped after " << frames << " frames; ";
+    if (!ReportSave(out)) {
+        status = 1;
+    }
     StopGame();
     return status;
 }

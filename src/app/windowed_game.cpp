@@ -4,21 +4,25 @@
 
 #include <algorithm>
 #include <iostream>
+#include <mutex>
 #include <string>
 
 #include "app/debug_overlay.h"
 #include "app/game_startup.h"
 #include "app/game_window.h"
 #include "app/keyboard_steering.h"
+#include "app/lifecycle_save.h"
 #include "app/platform_events.h"
 #include "app/renderer.h"
+#include "app/save_failure_notice.h"
+#include "app/save_report.h"
 #include "app/screenshot.h"
 #include "content/game_scene.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
-#include "engine/platform/data_directory.h"
+#include "engine/platform/preference_store.h"
 #include "engine/ui/canvas_registry.h"
 #include "engine/ui/event_system.h"
 
@@ -60,8 +64,10 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
     engine::CanvasRegistry& canvases = loop.runtime.Service<engine::CanvasRegistry>();
     KeyboardSteering steering;
     DebugOverlay overlay;
+    SaveFailureNotice notice(engine::PreferenceStore::Shared());
+    LifecycleSave lifecycle;
     const int hook = loop.runtime.AddPhaseHook(engine::FramePhase::Render, [&] {
-        loop.renderer.Render(loop.runtime, lastDrawable, &overlay);
+        loop.renderer.Render(loop.runtime, lastDrawable, &overlay, &notice);
     });
     FrameClock clock;
     int frame = 0;
@@ -76,17 +82,22 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
         }
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
+            const std::lock_guard game(lifecycle.GameMutex());
             platform.Handle(event, windowSize, drawable);
         }
-        if (platform.QuitRequested() || engine::Application::IsQuitting()) {
-            break;
-        }
-        steering.Steer(loop.runtime.Scenes());
-        overlay.Update(wallSeconds, loop.renderer.Stats().drawCalls);
-        loop.runtime.Step(loop.run.frames ? FixedFrameSeconds : std::min(wallSeconds, LongestFrameSeconds));
-        ++frame;
-        if (frame == 1) {
-            engine::Application::AnnounceFocus();
+        {
+            const std::lock_guard game(lifecycle.GameMutex());
+            if (platform.QuitRequested() || engine::Application::IsQuitting()) {
+                break;
+            }
+            steering.Steer(loop.runtime.Scenes());
+            overlay.Update(wallSeconds, loop.renderer.Stats().drawCalls);
+            notice.Update(wallSeconds);
+            loop.runtime.Step(loop.run.frames ? FixedFrameSeconds : std::min(wallSeconds, LongestFrameSeconds));
+            ++frame;
+            if (frame == 1) {
+                engine::Application::AnnounceFocus();
+            }
         }
         // The last frame of a counted run stays in the back buffer for the screenshot.
         if (!loop.run.frames || frame < *loop.run.frames) {
@@ -145,7 +156,10 @@ int RunWindowed(const WindowedRun& run, std::ostream& out) {
     if (run.screenshot && status == 0) {
         out << "; the last is in " << run.screenshot->string();
     }
-    out << "; the game was saved in " << engine::DataDirectory().string() << '\n';
+    out << "; ";
+    if (!ReportSave(out)) {
+        status = 1;
+    }
     StopGame();
     return status;
 }
