@@ -2,7 +2,6 @@
 // store locks its folder against a second process: each test process gets a data folder of its own,
 // removed at the end, so that no two ever meet on the lock (or on each other's files).
 
-#include <cstdlib>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -15,12 +14,17 @@ class PrivateDataDirectory : public ::testing::Environment {
 public:
     void SetUp() override {
         folder.emplace();
-        ::setenv("ISLEWRIGHT_DATA_DIR", folder->Path().c_str(), 1);
+        variable.emplace("ISLEWRIGHT_DATA_DIR", folder->Path().string());
     }
-    void TearDown() override { folder.reset(); }
+    // The variable goes back first, so that nothing written at exit recreates the removed folder.
+    void TearDown() override {
+        variable.reset();
+        folder.reset();
+    }
 
 private:
     std::optional<test_support::TempFolder> folder;
+    std::optional<test_support::ScopedEnv> variable;
 };
 
 // gtest owns the environment; registering it from a global initializer is its documented way.
