@@ -35,7 +35,8 @@ namespace engine {
 // folder share its lock. Main thread only; a caller on another thread must exclude the main thread itself.
 class PreferenceStore {
 public:
-    // Reads the file if present. Temporary files left by interrupted saves are ignored; stale ones are removed.
+    // Locks the folder if it exists and reads the file if present; with the lock held, temporary files left
+    // by interrupted saves are removed.
     explicit PreferenceStore(std::filesystem::path file);
 
     PreferenceStore(const PreferenceStore&) = delete;

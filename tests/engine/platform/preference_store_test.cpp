@@ -398,14 +398,18 @@ TEST_F(PreferenceStoreTest, AFolderAnotherProcessHoldsIsNeitherReadNorWritten) {
 }
 
 TEST_F(PreferenceStoreTest, StoresOfOneProcessShareTheFolderAndANewFolderIsLockedAtTheFirstSave) {
-    PreferenceStore first(file);
-    PreferenceStore second(folder / "other.json");
-    EXPECT_FALSE(first.InUseElsewhere());
-    EXPECT_FALSE(second.InUseElsewhere());
-    first.SetInt("sound", 1);
-    EXPECT_TRUE(first.Save());
-    EXPECT_TRUE(second.Save());
-    EXPECT_FALSE(ForeignFolderLock(folder.Path()).Locked());
+    {
+        PreferenceStore first(file);
+        auto second = std::make_unique<PreferenceStore>(folder / "other.json");
+        EXPECT_FALSE(first.InUseElsewhere());
+        EXPECT_FALSE(second->InUseElsewhere());
+        first.SetInt("sound", 1);
+        EXPECT_TRUE(first.Save());
+        EXPECT_TRUE(second->Save());
+        second.reset();
+        EXPECT_FALSE(ForeignFolderLock(folder.Path()).Locked()) << "held while any store on the folder lives";
+    }
+    EXPECT_TRUE(ForeignFolderLock(folder.Path()).Locked()) << "let go with the last store";
 
     const auto later = folder / "made-later";
     PreferenceStore fresh(later / "prefs.json");
