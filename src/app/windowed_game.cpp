@@ -18,6 +18,7 @@
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/platform/data_directory.h"
 #include "engine/ui/canvas_registry.h"
 #include "engine/ui/event_system.h"
@@ -26,7 +27,6 @@ namespace app {
 
 namespace {
 
-constexpr float FixedFrameSeconds = 1.0f / 60.0f;
 // A frame longer than this (a dragged window, a debugger stop) counts as this long, so the game
 // never jumps far in one step.
 constexpr float LongestFrameSeconds = 0.1f;
@@ -37,7 +37,7 @@ public:
     float Tick() {
         const std::uint64_t now = SDL_GetPerformanceCounter();
         const float seconds =
-            last == 0 ? FixedFrameSeconds
+            last == 0 ? static_cast<float>(engine::FixedFrameSeconds)
                       : static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
         return seconds;
@@ -83,7 +83,7 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
         }
         steering.Steer(loop.runtime.Scenes());
         overlay.Update(wallSeconds, loop.renderer.Stats().drawCalls);
-        loop.runtime.Step(loop.run.frames ? FixedFrameSeconds : std::min(wallSeconds, LongestFrameSeconds));
+        loop.runtime.Step(loop.run.frames ? engine::FixedFrameSeconds : std::min(wallSeconds, LongestFrameSeconds));
         ++frame;
         if (frame == 1) {
             engine::Application::AnnounceFocus();
