@@ -70,6 +70,11 @@ engine::Vector2 GameWindow::DrawableSize() const {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-void GameWindow::Swap() { SDL_GL_SwapWindow(window); }
+void GameWindow::Swap() {
+    SDL_GL_SwapWindow(window);
+    // SDL's offscreen driver draws into an EGL pbuffer, where swapping does nothing: unflushed, a
+    // software driver keeps queueing every frame's work and memory grows with the frame count.
+    gl.Flush();
+}
 
 } // namespace app

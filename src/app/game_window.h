@@ -33,6 +33,7 @@ public:
     // The window's size in screen points, and in framebuffer pixels.
     [[nodiscard]] engine::Vector2 Size() const;
     [[nodiscard]] engine::Vector2 DrawableSize() const;
+    // Shows the frame drawn and hands its work to the driver.
     void Swap();
 
 private:

@@ -21,6 +21,7 @@ namespace app {
     X(PFNGLDEPTHFUNCPROC, DepthFunc, glDepthFunc)                                                                      \
     X(PFNGLGETERRORPROC, GetError, glGetError)                                                                         \
     X(PFNGLGETSTRINGPROC, GetString, glGetString)                                                                      \
+    X(PFNGLFLUSHPROC, Flush, glFlush)                                                                                  \
     X(PFNGLPIXELSTOREIPROC, PixelStorei, glPixelStorei)                                                                \
     X(PFNGLREADPIXELSPROC, ReadPixels, glReadPixels)                                                                   \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays, glGenVertexArrays)                                                    \
