@@ -17,6 +17,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/platform/data_directory.h"
@@ -105,13 +106,16 @@ int RunWindowed(const WindowedRun& run, std::ostream& out) {
         return 1;
     }
     std::string error;
-    const std::unique_ptr<GameWindow> window = GameWindow::Open(WindowSettings{.vsync = !run.frames}, error);
+    const WindowSettings settings{.vsync = !run.frames, .profile = GlProfileFromEnvironment()};
+    const std::unique_ptr<GameWindow> window = GameWindow::Open(settings, error);
     if (!window) {
         std::cerr << "islewright: " << error << "\n"
                   << "islewright: with no display, run the game headless: islewright --headless --frames N\n";
         StopGame();
         return 1;
     }
+    // So that a report from a player's machine says what ran.
+    engine::Log::Info("OpenGL context: " + window->ContextDescription());
     const std::unique_ptr<Renderer> renderer = Renderer::Create(window->Gl(), DefaultFontPath, error);
     if (!renderer) {
         std::cerr << "islewright: " << error << '\n';
