@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -53,7 +54,14 @@ struct Loop {
     Renderer& renderer;
     engine::Runtime& runtime;
     const WindowedRun& run;
+    // The performance counter when the run started.
+    std::uint64_t started;
 };
+
+double MillisecondsSince(std::uint64_t counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 // Runs frames until the window closes or the frame count is reached; returns the frames run.
 int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
@@ -93,6 +101,10 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
         if (!loop.run.frames || frame < *loop.run.frames) {
             loop.window.Swap();
         }
+        if (frame == 1) {
+            engine::Log::Info("first frame shown " + std::to_string(std::lround(MillisecondsSince(loop.started))) +
+                              " ms after start");
+        }
     }
     loop.runtime.RemovePhaseHook(hook);
     return frame;
@@ -101,6 +113,7 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
 } // namespace
 
 int RunWindowed(const WindowedRun& run, std::ostream& out) {
+    const std::uint64_t started = SDL_GetPerformanceCounter();
     const std::unique_ptr<content::DesignData> design = StartGame();
     if (!design) {
         return 1;
@@ -133,7 +146,7 @@ int RunWindowed(const WindowedRun& run, std::ostream& out) {
             return 1;
         }
         engine::Vector2 drawable{0.0f};
-        frames = RunFrames({*window, *renderer, runtime, run}, drawable);
+        frames = RunFrames({*window, *renderer, runtime, run, started}, drawable);
         if (run.screenshot && !SaveScreenshot(window->Gl(), static_cast<int>(drawable.x), static_cast<int>(drawable.y),
                                               *run.screenshot, error)) {
             std::cerr << "islewright: " << error << '\n';
