@@ -112,7 +112,8 @@ std::vector<BakedGlyph> Font::BakeAll() const {
         unsigned char* field = stbtt_GetGlyphSDF(&info, scale, glyph.index, SdfPadding, SdfEdge, SdfPixelScale,
                                                  &glyph.width, &glyph.height, &glyph.left, &glyph.top);
         if (field != nullptr) {
-            glyph.field.assign(field, field + static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height));
+            const std::size_t size = static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height);
+            glyph.field.assign(field, field + size);
             stbtt_FreeSDF(field, nullptr);
         } else {
             glyph.width = 0;

@@ -36,7 +36,8 @@ struct FontBakeKey {
 };
 
 // 64-bit FNV-1a, for the font's bytes and the settings.
-[[nodiscard]] std::uint64_t HashBytes(const void* bytes, std::size_t size, std::uint64_t seed = 14695981039346656037ull);
+[[nodiscard]] std::uint64_t HashBytes(const void* bytes, std::size_t size,
+                                      std::uint64_t seed = 14695981039346656037ull);
 
 // The glyphs a cache file holds for `key`; nothing when the file is missing, made for another key,
 // from another format version, cut short or damaged anywhere (a checksum covers every byte).

@@ -15,8 +15,8 @@ namespace {
 constexpr int FramesPerSecond = 60;
 
 void PrintStatus(std::ostream& out, int second) {
-    out << "second " << second << ": frame " << engine::Time::FrameCount() << ", game time " << engine::Time::GameTimeAsDouble()
-        << " s";
+    out << "second " << second << ": frame " << engine::Time::FrameCount() << ", game time "
+        << engine::Time::GameTimeAsDouble() << " s";
     if (const game::BagController* bag = game::BagController::Instance()) {
         out << ", bag " << bag->GetCount() << "/" << bag->GetCapacity();
     }

@@ -97,7 +97,8 @@ TEST_F(FontAtlasCache, ADamagedCacheIsBakedAgainAndReplaced) {
 
 TEST_F(FontAtlasCache, ACacheMadeForAnotherFontOrOtherSettingsIsNotRead) {
     const app::FontBakeKey key{"/fonts/a.ttf", 1000, 42, 7, 9};
-    const std::vector<app::BakedGlyph> glyphs{{U'a', 3, 10.5f, 1, 12, 2, 2, {1, 2, 3, 4}}, {U' ', 1, 5.0f, 0, 0, 0, 0, {}}};
+    const std::vector<app::BakedGlyph> glyphs{{U'a', 3, 10.5f, 1, 12, 2, 2, {1, 2, 3, 4}},
+                                              {U' ', 1, 5.0f, 0, 0, 0, 0, {}}};
     std::string error;
     ASSERT_TRUE(app::WriteFontAtlasCache(cache, key, glyphs, error)) << error;
     const auto read = app::ReadFontAtlasCache(cache, key);

@@ -90,10 +90,11 @@ TEST_F(Screenshot, TheOpenGlEsPathRendersTheSameIsland) {
     } runs[] = {{"core", "(Core Profile)"}, {"es", "OpenGL ES 3."}};
     for (const auto& run : runs) {
         const test_support::TempFolder folder;
+        const std::filesystem::path picture = data / (std::string(run.setting) + ".png");
         const app_test::RunResult result =
-            app_test::RunGame("--frames 20 --screenshot '" + (data / (std::string(run.setting) + ".png")).string() + "'",
-                              folder.Path(),
-                              std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ISLEWRIGHT_GL=") + run.setting);
+            app_test::RunGame("--frames 20 --screenshot '" + picture.string() + "'", folder.Path(),
+                              std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ISLEWRIGHT_GL=") +
+                                  run.setting);
         ASSERT_EQ(result.status, 0) << run.setting;
         std::ifstream log(folder / "islewright.log");
         const std::string logged{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};

@@ -11,8 +11,8 @@ TEST(CountedWindowedRun, MemoryStaysFlatWhateverTheFrameCount) {
     }
     // One rasteriser thread makes the software driver's memory use repeatable; without the address
     // sanitizer's quarantine, freed memory does not count towards the peak.
-    const std::string environment =
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=1 ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=0";
+    const std::string environment = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=1 "
+                                    "ASAN_OPTIONS=detect_leaks=0:quarantine_size_mb=0";
     test_support::TempFolder shortRun;
     test_support::TempFolder longRun;
     const long shortPeak = app_test::PeakMemoryOfRun("--frames 120", shortRun.Path(), environment);

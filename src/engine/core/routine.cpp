@@ -38,7 +38,8 @@ Promise::WaitAwaiter Promise::await_transform(WaitForSeconds wait) {
 }
 
 Promise::WaitAwaiter Promise::await_transform(WaitForSecondsRealtime wait) {
-    return {*this, MakeWait(RoutineWait::Kind::SecondsRealtime, Time::UnscaledTicks() + TicksFromSeconds(wait.seconds))};
+    return {*this,
+            MakeWait(RoutineWait::Kind::SecondsRealtime, Time::UnscaledTicks() + TicksFromSeconds(wait.seconds))};
 }
 
 Promise::WaitAwaiter Promise::await_transform(NextFrame) { return {*this, MakeWait(RoutineWait::Kind::NextFrame)}; }

@@ -87,7 +87,8 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
 }
 
 void SceneManager::Destroy(GameObject& object, float delaySeconds) {
-    pendingDestroys.push_back(PendingDestroy{object.SelfRef(), Time::GameTicks() + TicksFromSeconds(std::max(0.0f, delaySeconds))});
+    const ClockTicks due = Time::GameTicks() + TicksFromSeconds(std::max(0.0f, delaySeconds));
+    pendingDestroys.push_back(PendingDestroy{object.SelfRef(), due});
 }
 
 void SceneManager::Destroy(Component& component) { pendingComponentDestroys.push_back(component.shared_from_this()); }
