@@ -12,12 +12,11 @@ namespace app {
 
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int FramesPerSecond = 60;
 
 void PrintStatus(std::ostream& out, int second) {
-    out << "second " << second << ": frame " << engine::Time::FrameCount() << ", game time " << engine::Time::GameTime()
-        << " s";
+    out << "second " << second << ": frame " << engine::Time::FrameCount() << ", game time "
+        << engine::Time::GameTimeAsDouble() << " s";
     if (const game::BagController* bag = game::BagController::Instance()) {
         out << ", bag " << bag->GetCount() << "/" << bag->GetCapacity();
     }
@@ -40,7 +39,7 @@ int RunHeadless(int frames, std::ostream& out) {
             return 1;
         }
         for (int frame = 1; frame <= frames; ++frame) {
-            runtime.Step(FrameSeconds);
+            runtime.Step(engine::FixedFrameSeconds);
             if (frame == 1) {
                 engine::Application::AnnounceFocus();
             }

@@ -20,6 +20,7 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_filter.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/platform/data_directory.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_registry.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -97,7 +98,7 @@ bool Renderer::BuildPasses(std::string& error) {
 }
 
 bool Renderer::LoadInterface(const std::filesystem::path& fontPath, std::string& error) {
-    font = Font::Load(fontPath, atlas, error);
+    font = Font::Load(fontPath, atlas, error, engine::DataDirectory() / FontAtlasCacheName);
     if (!font) {
         return false;
     }

@@ -9,7 +9,9 @@
 #include <system_error>
 #include <string>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace app_test {
 
@@ -51,6 +53,30 @@ inline RunResult RunGame(const std::string& arguments, const std::filesystem::pa
     std::error_code ignored;
     std::filesystem::remove(errorFile, ignored);
     return result;
+}
+
+// The peak resident memory, in kilobytes, of one run of the built game binary (as RunGame runs it,
+// its output dropped); -1 when it could not run or did not exit with status 0.
+inline long PeakMemoryOfRun(const std::string& arguments, const std::filesystem::path& dataDir,
+                            const std::string& environment) {
+    const char* binary = GameBinary();
+    if (binary == nullptr) {
+        return -1;
+    }
+    // Both the shell and env replace themselves, so the process waited for is the game itself.
+    const std::string command = "exec env " + environment + " ISLEWRIGHT_DATA_DIR='" + dataDir.string() + "' '" +
+                                binary + "' " + arguments + " >/dev/null 2>&1";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    return usage.ru_maxrss;
 }
 
 } // namespace app_test
