@@ -33,6 +33,8 @@ constexpr int kTriggersPerCharacter = 20;
 constexpr int kItemsPerPile = 4;
 // Ground per pile, so that the density is the same at every size.
 constexpr float kPileSpacing = 3.0f;
+constexpr int kItemLayer = 8;
+constexpr int kCharacterLayer = 9;
 
 // Counts the notices, so that delivering them reaches a component as it would in the game.
 class ContactCounter : public engine::Behaviour {
@@ -56,7 +58,12 @@ engine::GameObject& AddTrigger(engine::GameObject& object, Args&&... args) {
 // Piles of items on a square grid and characters that each walk a circle of their own over it.
 class Island {
 public:
-    Island(engine::Runtime& runtime, int triggers) : world(&runtime.Service<engine::PhysicsWorld>()) {
+    // Items touch items unless `itemsApart`, as the game has it: only characters listen to items.
+    Island(engine::Runtime& runtime, int triggers, bool itemsApart)
+        : world(&runtime.Service<engine::PhysicsWorld>()) {
+        if (itemsApart) {
+            world->IgnoreLayerCollision(kItemLayer, kItemLayer);
+        }
         engine::Scene& scene = runtime.Scenes().CreateScene("Island");
         const int characters = triggers / kTriggersPerCharacter;
         const int piles = (triggers - characters) / kItemsPerPile;
@@ -68,6 +75,7 @@ public:
                 engine::Vector3(static_cast<float>(p % columns), 0.0f, static_cast<float>(p / columns)) * kPileSpacing);
             for (int i = 0; i < kItemsPerPile; ++i) {
                 engine::GameObject& item = scene.CreateGameObject("Item");
+                item.SetLayer(kItemLayer);
                 item.GetTransform().SetParent(&pile.GetTransform(), false);
                 // Stacked so that neighbours in a pile overlap, as items lying on each other do.
                 item.GetTransform().SetLocalPosition(engine::Vector3(0.0f, 0.5f * static_cast<float>(i), 0.0f));
@@ -81,6 +89,7 @@ public:
         }
         for (int c = 0; c < characters; ++c) {
             engine::GameObject& character = scene.CreateGameObject("Character");
+            character.SetLayer(kCharacterLayer);
             walkers.push_back(&AddTrigger<engine::SphereCollider>(character, 0.5f).GetTransform());
         }
         Move();
@@ -176,10 +185,17 @@ void MeasureSteps(benchmark::State& state, World& world) {
 
 void BM_IslandStep(benchmark::State& state) {
     engine::Runtime runtime;
-    Island island(runtime, static_cast<int>(state.range(0)));
+    Island island(runtime, static_cast<int>(state.range(0)), false);
     MeasureSteps(state, island);
 }
 BENCHMARK(BM_IslandStep)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+void BM_IslandStepItemsApart(benchmark::State& state) {
+    engine::Runtime runtime;
+    Island island(runtime, static_cast<int>(state.range(0)), true);
+    MeasureSteps(state, island);
+}
+BENCHMARK(BM_IslandStepItemsApart)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 void BM_CrowdStep(benchmark::State& state) {
     engine::Runtime runtime;
@@ -188,17 +204,26 @@ void BM_CrowdStep(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdStep)->Unit(benchmark::kMicrosecond);
 
-// A pooled item is put away and taken out again, with a step between, as a pool does.
+// A pooled item is put away and taken out again, with a step between, as a pool does: by its
+// collider (argument 0) or by its whole object (1), which counts the scene's own work too.
 void BM_IslandSwitchOffAndOn(benchmark::State& state) {
     engine::Runtime runtime;
-    Island island(runtime, 2000);
+    Island island(runtime, 2000, false);
     WarmUp(island);
     std::size_t next = 0;
-    auto cycle = [&island, &next] {
+    const bool wholeObject = state.range(0) == 1;
+    auto cycle = [&island, &next, wholeObject] {
         engine::GameObject& item = island.Item(next++ * 7);
-        item.SetActive(false);
+        auto switchTo = [&item, wholeObject](bool on) {
+            if (wholeObject) {
+                item.SetActive(on);
+            } else {
+                item.GetComponent<engine::Collider>()->SetEnabled(on);
+            }
+        };
+        switchTo(false);
         island.Step();
-        item.SetActive(true);
+        switchTo(true);
         island.Step();
     };
     for (int i = 0; i < 200; ++i) {
@@ -211,11 +236,11 @@ void BM_IslandSwitchOffAndOn(benchmark::State& state) {
     }
     ReportPerIteration(state, "allocs_per_cycle");
 }
-BENCHMARK(BM_IslandSwitchOffAndOn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IslandSwitchOffAndOn)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_OverlapSphereNonAlloc(benchmark::State& state) {
     engine::Runtime runtime;
-    Island island(runtime, 2000);
+    Island island(runtime, 2000, false);
     WarmUp(island);
     std::array<engine::Collider*, 16> hits{};
     auto probe = [&island, &hits](int i) {

@@ -76,8 +76,6 @@ BulletWorld::BulletWorld() {
     dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
     dispatcher.registerClosestPointsCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
     dispatcher.registerClosestPointsCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
-    // Resting bodies are not live, so Bullet leaves their bounds alone.
-    world.setForceUpdateAllAabbs(false);
     queryObject.setCollisionShape(&queryShape);
 }
 
@@ -95,13 +93,17 @@ void BulletWorld::SwitchOff(PhysicsBody& body) {
     broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(&proxy, &dispatcher);
 }
 
-void BulletWorld::Reconnect(PhysicsBody& body, const LayerCollisionMatrix& matrix) {
+void BulletWorld::Reconnect(PhysicsBody& body, const LayerCollisionMatrix& matrix, bool moved) {
     SetFilter(body, matrix);
     broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(body.Object.getBroadphaseHandle(),
                                                                                 &dispatcher);
-    world.updateSingleAabb(&body.Object);
+    if (moved) {
+        UpdateBounds(body);
+    }
     FindPairs(body);
 }
+
+void BulletWorld::UpdateBounds(PhysicsBody& body) { world.updateSingleAabb(&body.Object); }
 
 void BulletWorld::RefilterAll(const LayerCollisionMatrix& matrix) {
     btCollisionObjectArray& objects = Objects();
@@ -131,9 +133,11 @@ void BulletWorld::SetFilter(PhysicsBody& body, const LayerCollisionMatrix& matri
 }
 
 void BulletWorld::FindPairs(PhysicsBody& body) {
-    btBroadphaseProxy& proxy = *body.Object.getBroadphaseHandle();
+    auto& proxy = *static_cast<btDbvtProxy*>(body.Object.getBroadphaseHandle());
     PairFinder finder(proxy, *broadphase.getOverlappingPairCache());
-    broadphase.aabbTest(proxy.m_aabbMin, proxy.m_aabbMax, finder);
+    // The broadphase keeps a pair for every two leaves whose (padded) bounds overlap, and adds none
+    // while a body moves inside its padding: the leaf's bounds keep that so.
+    broadphase.aabbTest(proxy.leaf->volume.Mins(), proxy.leaf->volume.Maxs(), finder);
 }
 
 void BulletWorld::Detect() {
@@ -142,7 +146,10 @@ void BulletWorld::Detect() {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         dispatcher.getManifoldByIndexInternal(i)->clearManifold();
     }
-    world.performDiscreteCollisionDetection();
+    // Bullet's own step would refresh the bounds of every live body; only those that moved need it,
+    // and the world has done that through UpdateBounds.
+    world.computeOverlappingPairs();
+    dispatcher.dispatchAllCollisionPairs(broadphase.getOverlappingPairCache(), world.getDispatchInfo(), &dispatcher);
 }
 
 void BulletWorld::Overlap(const btVector3& centre, float radius, int layerMask, std::vector<Collider*>& hits) {

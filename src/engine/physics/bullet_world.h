@@ -12,7 +12,8 @@
 namespace engine {
 
 // Bullet's collision world, set up for trigger volumes that mostly rest: sphere-box pairs take their
-// closed form, bounds and contacts are refreshed only for live bodies (PhysicsBody::Live), and the
+// closed form, bounds are refreshed only for bodies that moved and contacts only for pairs with a
+// live body (PhysicsBody::Live), and the
 // broadphase filter of each body comes from its layer through the layer collision matrix, so that a
 // pair of layers that may not touch never reaches the narrowphase.
 class BulletWorld {
@@ -26,9 +27,11 @@ public:
     void Remove(PhysicsBody& body);
     // Drops the body's pairs and keeps it out of new ones, allocating nothing.
     void SwitchOff(PhysicsBody& body);
-    // Sets the filter from the body's layer and finds its pairs anew, allocating nothing once warm:
-    // when switched on again, or moved to another layer.
-    void Reconnect(PhysicsBody& body, const LayerCollisionMatrix& matrix);
+    // Sets the filter from the body's layer and finds its pairs anew, allocating nothing once warm
+    // unless it `moved`: when switched on again, or moved to another layer.
+    void Reconnect(PhysicsBody& body, const LayerCollisionMatrix& matrix, bool moved);
+    // After the body moved or changed size.
+    void UpdateBounds(PhysicsBody& body);
     // Every switched-on body, after the matrix changed; they are live at the next step.
     void RefilterAll(const LayerCollisionMatrix& matrix);
 

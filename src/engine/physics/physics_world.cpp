@@ -58,11 +58,15 @@ void PhysicsWorld::FollowTransforms() {
         PhysicsBody& body = PhysicsBody::Of(*objects[i]);
         bool live = std::exchange(body.LiveNextStep, false);
         if (body.On) {
-            live = body.Follow() || live;
+            const bool moved = body.Follow();
+            if (moved) {
+                bullet->UpdateBounds(body);
+            }
             if (body.Layer != body.Owner->GetGameObject().Layer()) {
-                bullet->Reconnect(body, layerCollisions);
+                bullet->Reconnect(body, layerCollisions, false);
                 live = true;
             }
+            live = live || moved;
         }
         body.SetLive(live);
     }
@@ -160,8 +164,8 @@ void PhysicsWorld::Enable(Collider& collider) {
         collider.body = std::make_unique<PhysicsBody>(collider);
         bullet->Add(*collider.body, layerCollisions);
     } else {
-        collider.body->Follow();
-        bullet->Reconnect(*collider.body, layerCollisions);
+        const bool moved = collider.body->Follow();
+        bullet->Reconnect(*collider.body, layerCollisions, moved);
     }
     collider.body->On = true;
     collider.body->LiveNextStep = true;
