@@ -34,8 +34,8 @@ btQuaternion VolumeTurn(const ColliderVolume& volume) {
 } // namespace
 
 PhysicsBody::PhysicsBody(Collider& owner)
-    : Owner(&owner), Volume(SphereVolume{}), Shape(std::in_place_type<btSphereShape>, 0.0f),
-      Layer(owner.GetGameObject().Layer()) {
+    : Owner(&owner), Layer(owner.GetGameObject().Layer()), Volume(SphereVolume{}),
+      Shape(std::in_place_type<btSphereShape>, 0.0f) {
     Object.setUserPointer(this);
     Object.setCollisionShape(&std::get<btSphereShape>(Shape));
     // What Follow compares against starts as a point ball at rest at the origin, which is what the

@@ -31,17 +31,20 @@ struct PhysicsBody {
     // Sets Live, and Bullet's activation state to match.
     void SetLive(bool live) {
         Live = live;
-        Object.forceActivationState(!On ? DISABLE_SIMULATION : live ? ACTIVE_TAG : ISLAND_SLEEPING);
+        const int state = !On ? DISABLE_SIMULATION : live ? ACTIVE_TAG : ISLAND_SLEEPING;
+        // Written only when it changes, so that a resting body's collision object stays untouched.
+        if (state != activationState) {
+            activationState = state;
+            Object.forceActivationState(state);
+        }
     }
 
     [[nodiscard]] static PhysicsBody& Of(const btCollisionObject& object) {
         return *static_cast<PhysicsBody*>(object.getUserPointer());
     }
 
+    // What a step reads of every body comes first, together.
     Collider* Owner;
-    ColliderVolume Volume;
-    std::variant<btSphereShape, btBoxShape, btCapsuleShape> Shape;
-    btCollisionObject Object;
     // The layer the broadphase filter was set from.
     int Layer;
     // Switched on, so taking part in pairs and queries.
@@ -49,17 +52,24 @@ struct PhysicsBody {
     // Switched on or off, or refiltered, since the last step: live at the next one whatever its pose.
     bool LiveNextStep = false;
     // Moved, changed or switched during the step under way: only pairs with such a body can begin
-    // or end touching. Bullet's activation state says the same, so that it updates bounds and
-    // touching pairs of these bodies only.
+    // or end touching. Bullet's activation state says the same, so that it touches pairs of these
+    // bodies only.
     bool Live = false;
 
 private:
-    void BuildShape();
-
     // What Follow last saw.
+    bool isTrigger = false;
+    int activationState = ACTIVE_TAG;
     Vector3 centre{0.0f};
     Quaternion rotation = Quaternions::Identity();
-    bool isTrigger = false;
+
+public:
+    ColliderVolume Volume;
+    std::variant<btSphereShape, btBoxShape, btCapsuleShape> Shape;
+    btCollisionObject Object;
+
+private:
+    void BuildShape();
 };
 
 } // namespace engine
