@@ -13,9 +13,9 @@ namespace engine {
 
 // Bullet's collision world, set up for trigger volumes that mostly rest: sphere-box pairs take their
 // closed form, bounds are refreshed only for bodies that moved and contacts only for pairs with a
-// live body (PhysicsBody::Live), and the
-// broadphase filter of each body comes from its layer through the layer collision matrix, so that a
-// pair of layers that may not touch never reaches the narrowphase.
+// live body (PhysicsBody::Live), and the broadphase filter of each body comes from its layer through
+// the layer collision matrix, so that a pair of layers that may not touch never reaches the
+// narrowphase.
 class BulletWorld {
 public:
     BulletWorld();
