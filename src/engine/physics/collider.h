@@ -40,7 +40,7 @@ private:
 
     bool isTrigger = false;
     Vector3 center{0.0f};
-    // Made when first switched on; the world keeps it in Bullet while the collider is switched on.
+    // Made when first switched on; the world keeps it in Bullet until the collider is destroyed.
     std::unique_ptr<PhysicsBody> body;
     PhysicsWorld* world = nullptr;
 };

@@ -14,6 +14,14 @@ public:
                                                    int layerMask = LayerMask::Everything) {
         return Runtime::Current().Service<PhysicsWorld>().OverlapSphereNonAlloc(centre, radius, results, layerMask);
     }
+
+    static void IgnoreLayerCollision(int a, int b, bool ignore = true) {
+        Runtime::Current().Service<PhysicsWorld>().IgnoreLayerCollision(a, b, ignore);
+    }
+
+    [[nodiscard]] static bool GetIgnoreLayerCollision(int a, int b) {
+        return Runtime::Current().Service<PhysicsWorld>().GetIgnoreLayerCollision(a, b);
+    }
 };
 
 } // namespace engine

@@ -34,22 +34,34 @@ btQuaternion VolumeTurn(const ColliderVolume& volume) {
 } // namespace
 
 PhysicsBody::PhysicsBody(Collider& owner)
-    : Owner(&owner), Volume(owner.WorldVolume(owner.GetTransform().LossyScale())),
+    : Owner(&owner), Layer(owner.GetGameObject().Layer()), Volume(SphereVolume{}),
       Shape(std::in_place_type<btSphereShape>, 0.0f) {
-    BuildShape();
     Object.setUserPointer(this);
-    Fit();
+    Object.setCollisionShape(&std::get<btSphereShape>(Shape));
+    // What Follow compares against starts as a point ball at rest at the origin, which is what the
+    // collision object holds now; anything else is a change and is taken over.
+    Follow();
 }
 
-void PhysicsBody::Fit() {
+bool PhysicsBody::Follow() {
     const Transform& transform = Owner->GetTransform();
+    // Each world value walks the parent chain once.
+    const Vector3 newCentre = transform.TransformPoint(Owner->Center());
+    const Quaternion newRotation = transform.Rotation();
     const ColliderVolume volume = Owner->WorldVolume(transform.LossyScale());
+    const bool trigger = Owner->IsTrigger();
+    if (newCentre == centre && newRotation == rotation && volume == Volume && trigger == isTrigger) {
+        return false;
+    }
+    centre = newCentre;
+    rotation = newRotation;
+    isTrigger = trigger;
     if (volume != Volume) {
         Volume = volume;
         BuildShape();
     }
-    const btQuaternion rotation = ToBullet(transform.Rotation()) * VolumeTurn(Volume);
-    Object.setWorldTransform(btTransform(rotation, ToBullet(transform.TransformPoint(Owner->Center()))));
+    Object.setWorldTransform(btTransform(ToBullet(rotation) * VolumeTurn(Volume), ToBullet(centre)));
+    return true;
 }
 
 void PhysicsBody::BuildShape() {

@@ -1,29 +1,20 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics_body.h"
 
 namespace engine {
 
-struct PhysicsWorld::Bullet {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btCollisionWorld world{&dispatcher, &broadphase, &configuration};
-    // The probe of overlap queries, resized for each one; never added to the world.
-    btSphereShape queryShape{0.0f};
-    btCollisionObject queryObject;
-};
-
 namespace {
 
-bool Involves(const auto& pair, const Collider& collider) {
-    return pair.First == &collider || pair.Second == &collider;
-}
+bool Involves(const auto& pair, const PhysicsBody& body) { return pair.First == &body || pair.Second == &body; }
+
+bool IsLive(const auto& pair) { return pair.First->Live || pair.Second->Live; }
 
 // Tells every component of `self`'s object that is switched on; one switched off by an earlier call
 // is skipped, and one added by a call is not told of a contact that began before it existed.
@@ -43,71 +34,56 @@ void NotifyObject(Collider& self, Collider& other, bool enter) {
     }
 }
 
-// Keeps the points of a query that are truly inside the probe. Bullet may also report points within
-// its collision margin (distance above zero), which are near misses.
-class OverlapCollector : public btCollisionWorld::ContactResultCallback {
-public:
-    OverlapCollector(const btCollisionObject& probe, int layerMask, std::vector<Collider*>& hits)
-        : probe(&probe), layerMask(layerMask), hits(&hits) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return ContactResultCallback::needsCollision(proxy) &&
-               LayerMask::Contains(layerMask, PhysicsBody::OwnerOf(*object).GetGameObject().Layer());
-    }
-
-    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper* b, int, int) override {
-        if (point.getDistance() <= 0.0f) {
-            const btCollisionObject* hit = a->getCollisionObject() == probe ? b->getCollisionObject()
-                                                                            : a->getCollisionObject();
-            hits->push_back(&PhysicsBody::OwnerOf(*hit));
-        }
-        return 0.0f;
-    }
-
-private:
-    const btCollisionObject* probe;
-    int layerMask;
-    std::vector<Collider*>* hits;
-};
-
 } // namespace
 
-PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime(&runtime), bullet(std::make_unique<Bullet>()) {
-    bullet->queryObject.setCollisionShape(&bullet->queryShape);
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime(&runtime), bullet(std::make_unique<BulletWorld>()) {
     hookId = runtime.AddPhaseHook(FramePhase::Physics, [this] { Simulate(); });
 }
 
 PhysicsWorld::~PhysicsWorld() { runtime->RemovePhaseHook(hookId); }
 
 void PhysicsWorld::Simulate() {
-    btCollisionObjectArray& objects = bullet->world.getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) {
-        static_cast<PhysicsBody*>(objects[i]->getUserPointer())->Fit();
-    }
+    FollowTransforms();
+    bullet->Detect();
     FindTouchingPairs();
     QueueDifference(previous, current, NoticeKind::Exit);
     QueueDifference(current, previous, NoticeKind::Enter);
-    previous.swap(current);
+    KeepTouchingPairs();
     DeliverNotices();
 }
 
-void PhysicsWorld::FindTouchingPairs() {
-    btCollisionDispatcher& dispatcher = bullet->dispatcher;
-    // Manifolds keep points from earlier steps; only this step's contacts may count.
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        dispatcher.getManifoldByIndexInternal(i)->clearManifold();
+void PhysicsWorld::FollowTransforms() {
+    btCollisionObjectArray& objects = bullet->Objects();
+    for (int i = 0; i < objects.size(); ++i) {
+        PhysicsBody& body = PhysicsBody::Of(*objects[i]);
+        bool live = std::exchange(body.LiveNextStep, false);
+        if (body.On) {
+            const bool moved = body.Follow();
+            if (moved) {
+                bullet->UpdateBounds(body);
+            }
+            if (body.Layer != body.Owner->GetGameObject().Layer()) {
+                bullet->Reconnect(body, layerCollisions, false);
+                live = true;
+            }
+            live = live || moved;
+        }
+        body.SetLive(live);
     }
-    bullet->world.performDiscreteCollisionDetection();
+}
 
+void PhysicsWorld::FindTouchingPairs() {
     current.clear();
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        Collider* a = &PhysicsBody::OwnerOf(*manifold.getBody0());
-        Collider* b = &PhysicsBody::OwnerOf(*manifold.getBody1());
+    for (int i = 0; i < bullet->ManifoldCount(); ++i) {
+        const btPersistentManifold& manifold = bullet->Manifold(i);
+        PhysicsBody* a = &PhysicsBody::Of(*manifold.getBody0());
+        PhysicsBody* b = &PhysicsBody::Of(*manifold.getBody1());
+        // Resting pairs touch as they did, and `previous` holds them.
+        if (!a->Live && !b->Live) {
+            continue;
+        }
         // Volumes of one object make up one body: they never touch each other.
-        if ((!a->IsTrigger() && !b->IsTrigger()) || &a->GetGameObject() == &b->GetGameObject()) {
+        if ((!a->Owner->IsTrigger() && !b->Owner->IsTrigger()) || &a->Owner->GetGameObject() == &b->Owner->GetGameObject()) {
             continue;
         }
         // Points at a distance above zero lie within Bullet's collision margin: near misses.
@@ -118,10 +94,10 @@ void PhysicsWorld::FindTouchingPairs() {
         if (!touching) {
             continue;
         }
-        if (b->CreationIndex() < a->CreationIndex()) {
+        if (b->Owner->CreationIndex() < a->Owner->CreationIndex()) {
             std::swap(a, b);
         }
-        current.push_back(Pair{a->CreationIndex(), b->CreationIndex(), a, b});
+        current.push_back(Pair{a->Owner->CreationIndex(), b->Owner->CreationIndex(), a, b});
     }
     std::sort(current.begin(), current.end());
 }
@@ -130,11 +106,23 @@ void PhysicsWorld::QueueDifference(const std::vector<Pair>& from, const std::vec
                                    NoticeKind kind) {
     auto search = without.begin();
     for (const Pair& pair : from) {
+        // Only a pair with a live body can have begun or ended touching.
+        if (!IsLive(pair)) {
+            continue;
+        }
         search = std::lower_bound(search, without.end(), pair);
         if (search == without.end() || *search != pair) {
             notices.push_back(Notice{kind, pair});
         }
     }
+}
+
+void PhysicsWorld::KeepTouchingPairs() {
+    // The live pairs of `previous` are in `current` if they still touch.
+    std::erase_if(previous, [](const Pair& pair) { return IsLive(pair); });
+    merged.clear();
+    std::merge(previous.begin(), previous.end(), current.begin(), current.end(), std::back_inserter(merged));
+    previous.swap(merged);
 }
 
 bool PhysicsWorld::CancelPendingEnter(const Pair& pair) {
@@ -161,8 +149,10 @@ void PhysicsWorld::DeliverNotices() {
             continue;
         }
         const bool enter = notice.Kind == NoticeKind::Enter;
-        NotifyObject(*notice.Colliders.First, *notice.Colliders.Second, enter);
-        NotifyObject(*notice.Colliders.Second, *notice.Colliders.First, enter);
+        Collider& first = *notice.Colliders.First->Owner;
+        Collider& second = *notice.Colliders.Second->Owner;
+        NotifyObject(first, second, enter);
+        NotifyObject(second, first, enter);
     }
     notices.clear();
     nextNotice = 0;
@@ -172,40 +162,46 @@ void PhysicsWorld::DeliverNotices() {
 void PhysicsWorld::Enable(Collider& collider) {
     if (!collider.body) {
         collider.body = std::make_unique<PhysicsBody>(collider);
+        bullet->Add(*collider.body, layerCollisions);
     } else {
-        collider.body->Fit();
+        const bool moved = collider.body->Follow();
+        bullet->Reconnect(*collider.body, layerCollisions, moved);
     }
-    bullet->world.addCollisionObject(&collider.body->Object);
-    collider.body->InWorld = true;
+    collider.body->On = true;
+    collider.body->LiveNextStep = true;
 }
 
 void PhysicsWorld::Disable(Collider& collider) {
-    bullet->world.removeCollisionObject(&collider.body->Object);
-    collider.body->InWorld = false;
+    // Its pairs end at the next step, when it is live and in none of them.
+    bullet->SwitchOff(*collider.body);
+    collider.body->On = false;
+    collider.body->LiveNextStep = true;
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
-    if (collider.body->InWorld) {
-        Disable(collider);
-    }
+    PhysicsBody& body = *collider.body;
+    bullet->Remove(body);
     // The collider is still alive while it is destroyed, so its exits are told now; later it may be
     // gone. An enter of this step not yet told is dropped along with its exit.
     for (const Pair& pair : previous) {
-        if (Involves(pair, collider) && !CancelPendingEnter(pair)) {
+        if (Involves(pair, body) && !CancelPendingEnter(pair)) {
             notices.push_back(Notice{NoticeKind::Exit, pair});
         }
     }
-    std::erase_if(previous, [&collider](const Pair& pair) { return Involves(pair, collider); });
+    std::erase_if(previous, [&body](const Pair& pair) { return Involves(pair, body); });
     DeliverNotices();
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    if (layerCollisions.SetCollides(a, b, !ignore)) {
+        bullet->RefilterAll(layerCollisions);
+    }
 }
 
 int PhysicsWorld::OverlapSphereNonAlloc(const Vector3& centre, float radius, std::span<Collider*> results,
                                         int layerMask) {
-    bullet->queryShape.setUnscaledRadius(radius);
-    bullet->queryObject.getWorldTransform().setOrigin(btVector3(centre.x, centre.y, centre.z));
     queryHits.clear();
-    OverlapCollector collector(bullet->queryObject, layerMask, queryHits);
-    bullet->world.contactTest(&bullet->queryObject, collector);
+    bullet->Overlap(btVector3(centre.x, centre.y, centre.z), radius, layerMask, queryHits);
 
     // A volume can touch the probe at several points.
     std::sort(queryHits.begin(), queryHits.end(),

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "engine/math/vector.h"
+#include "engine/physics/layer_collision_matrix.h"
 #include "engine/physics/layer_mask.h"
 
 namespace engine {
 
+class BulletWorld;
 class Collider;
 class Runtime;
+struct PhysicsBody;
 
 // The engine's collision world (Bullet's collision module, no dynamics), a runtime service. It holds
 // every collider that is switched on. Each physics phase it follows the transforms, finds the
@@ -22,9 +25,11 @@ class Runtime;
 // switched on, on either object, is told, and handed the other collider. A pair also ends when one
 // of its colliders is switched off (told at the next step) or destroyed (told while it is being
 // destroyed, so the collider handed over is still alive; destroyed components are not told).
-// Volumes of one object never touch each other.
+// Volumes of one object never touch each other, nor do volumes on layers that the layer collision
+// matrix keeps apart.
 //
-// Once warmed up, a step and a query allocate nothing.
+// A step costs little for colliders that do not move: only their pose is compared. Once warmed up,
+// a step, a query and switching a collider off and on again allocate nothing.
 class PhysicsWorld {
 public:
     explicit PhysicsWorld(Runtime& runtime);
@@ -41,17 +46,22 @@ public:
     [[nodiscard]] int OverlapSphereNonAlloc(const Vector3& centre, float radius, std::span<Collider*> results,
                                             int layerMask = LayerMask::Everything);
 
+    // Whether volumes on layers `a` and `b` are kept apart: they are not, unless told. A change
+    // takes effect at the next step, which ends the contacts between layers now kept apart. Queries
+    // take no notice of it.
+    void IgnoreLayerCollision(int a, int b, bool ignore = true);
+    [[nodiscard]] bool GetIgnoreLayerCollision(int a, int b) const { return !layerCollisions.Collides(a, b); }
+
 private:
     friend class Collider;
-    struct Bullet;
 
     // Two touching colliders, the one created first in front. The world drops a collider from its
     // pairs when the collider is destroyed, so the pointers never dangle.
     struct Pair {
         std::uint64_t FirstKey;
         std::uint64_t SecondKey;
-        Collider* First;
-        Collider* Second;
+        PhysicsBody* First;
+        PhysicsBody* Second;
         friend auto operator<=>(const Pair&, const Pair&) = default;
     };
     enum class NoticeKind { Enter, Exit };
@@ -66,17 +76,25 @@ private:
     void Disable(Collider& collider);
     void Unregister(Collider& collider);
 
+    // Follows every switched-on collider's transform and says which bodies are live this step.
+    void FollowTransforms();
+    // Fills `current` with the touching pairs that have a live body.
     void FindTouchingPairs();
+    // Queues a notice for each pair of `from` with a live body that is not in `without`.
     void QueueDifference(const std::vector<Pair>& from, const std::vector<Pair>& without, NoticeKind kind);
+    // Makes `previous` the pairs touching now: the resting ones it holds, and `current`.
+    void KeepTouchingPairs();
     bool CancelPendingEnter(const Pair& pair);
     void DeliverNotices();
 
     Runtime* runtime;
     int hookId;
-    std::unique_ptr<Bullet> bullet;
-    // Touching pairs of the last step, sorted; `current` is the scratch of the step under way.
+    std::unique_ptr<BulletWorld> bullet;
+    LayerCollisionMatrix layerCollisions;
+    // Touching pairs of the last step, sorted; `current` and `merged` are the scratch of the step under way.
     std::vector<Pair> previous;
     std::vector<Pair> current;
+    std::vector<Pair> merged;
     // Notices of the step (or destruction) under way. Callbacks may add to them, or cancel an enter
     // not yet told, while they are delivered.
     std::vector<Notice> notices;

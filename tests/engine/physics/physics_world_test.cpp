@@ -9,28 +9,17 @@
 #include "engine/core/object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/physics/trigger_scene.h"
 
 namespace {
 
 using engine::Vector3;
-using Journal = std::vector<std::string>;
-
-// Writes "<own object>.Enter(<other object>)" or ".Exit(...)" for every notice. Reading the other
-// object's name also proves, under the address sanitizer, that the collider handed over is alive.
-class TriggerRecorder : public engine::Behaviour {
-public:
-    explicit TriggerRecorder(Journal& journal) : journal(&journal) {}
-    void OnTriggerEnter(engine::Collider& other) override { Note("Enter", other); }
-    void OnTriggerExit(engine::Collider& other) override { Note("Exit", other); }
-
-private:
-    void Note(const char* what, const engine::Collider& other) {
-        journal->push_back(GetGameObject().Name() + "." + what + "(" + other.GetGameObject().Name() + ")");
-    }
-    Journal* journal;
-};
+using physics_test::Journal;
+using physics_test::TriggerRecorder;
+using physics_test::TriggerScene;
 
 // Destroys `victim` at once when its own object first touches anything.
 class ImmediateDestroyer : public engine::Behaviour {
@@ -44,25 +33,6 @@ public:
 
 private:
     engine::Ref<engine::GameObject> victim;
-};
-
-// A scene of balls of radius 1 on the X axis that record their notices into one journal.
-struct TriggerScene {
-    // Trigger balls unless told otherwise.
-    engine::SphereCollider& Ball(const std::string& name, float x, bool trigger = true) {
-        auto& collider = world.Place<engine::SphereCollider>(name, Vector3(x, 0.0f, 0.0f), 1.0f);
-        collider.SetIsTrigger(trigger);
-        collider.GetGameObject().AddComponent<TriggerRecorder>(journal);
-        return collider;
-    }
-    static void MoveTo(engine::Collider& collider, float x) {
-        collider.GetTransform().SetPosition(Vector3(x, 0.0f, 0.0f));
-    }
-    void Step() { world.Step(); }
-
-    // Declared first so that it outlives the runtime, whose teardown may still report exits.
-    Journal journal;
-    physics_test::PhysicsScene world;
 };
 
 TEST(PhysicsTriggers, MovingInAndOutTellsBothObjectsOnce) {
@@ -283,6 +253,212 @@ TEST(PhysicsTriggers, NearMissesInsideTheCollisionMarginAreNoOverlap) {
             EXPECT_EQ(s.journal, gap > 0.0f ? Journal{} : Journal{"A.Enter(B)"});
         }
     }
+}
+
+// A change that brings the resting ball B, at x = 4 under a parent at the origin, into the resting
+// trigger ball A at the origin without setting B's own position; `on` false undoes it.
+struct RestingChangeCase {
+    const char* Name;
+    std::function<void(engine::SphereCollider& b, bool on)> Change;
+};
+
+TEST(PhysicsTriggers, ARestingColliderStillSeesChangesThatMoveIt) {
+    const std::vector<RestingChangeCase> cases{
+        {"parent moves",
+         [](engine::SphereCollider& b, bool on) {
+             b.GetTransform().Parent()->SetPosition(Vector3(on ? -2.5f : 0.0f, 0.0f, 0.0f));
+         }},
+        {"turns with its centre off its origin",
+         [](engine::SphereCollider& b, bool on) {
+             b.SetCenter(Vector3(0.0f, 0.0f, 2.5f));
+             b.GetTransform().SetEulerAngles(Vector3(0.0f, on ? -90.0f : 0.0f, 0.0f));
+         }},
+        {"parent scales", [](engine::SphereCollider& b, bool on) {
+             b.GetTransform().Parent()->SetLocalScale(Vector3(on ? 0.3f : 1.0f));
+         }},
+        {"radius grows", [](engine::SphereCollider& b, bool on) { b.SetRadius(on ? 3.5f : 1.0f); }},
+        {"centre moves",
+         [](engine::SphereCollider& b, bool on) { b.SetCenter(Vector3(on ? -2.5f : 0.0f, 0.0f, 0.0f)); }},
+        {"layer changes to one that may touch",
+         [](engine::SphereCollider& b, bool on) {
+             engine::Physics::IgnoreLayerCollision(0, 5);
+             b.GetGameObject().SetLayer(on ? 0 : 5);
+             b.GetTransform().Parent()->SetPosition(Vector3(-2.5f, 0.0f, 0.0f));
+         }},
+    };
+    for (const RestingChangeCase& changeCase : cases) {
+        SCOPED_TRACE(changeCase.Name);
+        TriggerScene s;
+        engine::GameObject& parent = s.world.scene.CreateGameObject("Parent");
+        s.Ball("A", 0.0f);
+        auto& b = s.Ball("B", 4.0f);
+        b.GetTransform().SetParent(&parent.GetTransform());
+        changeCase.Change(b, false);
+        for (int i = 0; i < 5; ++i) {
+            s.Step();
+        }
+        EXPECT_TRUE(s.journal.empty());
+
+        changeCase.Change(b, true);
+        s.Step();
+        s.Step();
+        EXPECT_EQ(s.journal, (Journal{"A.Enter(B)", "B.Enter(A)"}));
+
+        s.journal.clear();
+        changeCase.Change(b, false);
+        s.Step();
+        s.Step();
+        EXPECT_EQ(s.journal, (Journal{"A.Exit(B)", "B.Exit(A)"}));
+    }
+}
+
+TEST(PhysicsTriggers, RestingCollidersStayInContactWhileAnotherPassesThrough) {
+    TriggerScene s;
+    s.Ball("A", 0.0f);
+    auto& b = s.Ball("B", 1.5f);
+    auto& mover = s.Ball("M", -10.0f);
+    s.Step();
+    EXPECT_EQ(s.journal, (Journal{"A.Enter(B)", "B.Enter(A)"}));
+
+    // Two passes over both resting balls, in steps small enough to catch every contact.
+    for (int pass = 0; pass < 2; ++pass) {
+        s.journal.clear();
+        for (float x = -10.0f; x <= 12.0f; x += 0.25f) {
+            TriggerScene::MoveTo(mover, pass == 0 ? x : 2.0f - x);
+            s.Step();
+        }
+        SCOPED_TRACE(pass);
+        const Journal acrossLeftToRight{"A.Enter(M)", "M.Enter(A)", "B.Enter(M)", "M.Enter(B)",
+                                        "A.Exit(M)",  "M.Exit(A)",  "B.Exit(M)",  "M.Exit(B)"};
+        const Journal acrossRightToLeft{"B.Enter(M)", "M.Enter(B)", "A.Enter(M)", "M.Enter(A)",
+                                        "B.Exit(M)",  "M.Exit(B)",  "A.Exit(M)",  "M.Exit(A)"};
+        EXPECT_EQ(s.journal, pass == 0 ? acrossLeftToRight : acrossRightToLeft);
+    }
+    // The resting pair still touches: a step that moves nothing tells nothing, and parting it tells.
+    s.journal.clear();
+    s.Step();
+    EXPECT_TRUE(s.journal.empty());
+    TriggerScene::MoveTo(b, 5.0f);
+    s.Step();
+    EXPECT_EQ(s.journal, (Journal{"A.Exit(B)", "B.Exit(A)"}));
+}
+
+// How B, a ball touching the trigger ball A, is switched off and what follows before the last steps.
+struct SwitchOffCase {
+    const char* Name;
+    std::function<void(TriggerScene& s, engine::Collider& b)> Run;
+    Journal Told;
+};
+
+// Switches B off for a step, moves it to `x` and switches it on again.
+std::function<void(TriggerScene&, engine::Collider&)> MovedWhileOff(float x) {
+    return [x](TriggerScene& s, engine::Collider& b) {
+        b.SetEnabled(false);
+        s.Step();
+        TriggerScene::MoveTo(b, x);
+        b.SetEnabled(true);
+    };
+}
+
+TEST(PhysicsTriggers, SwitchingOffWhileTouchingTellsTheExitOnce) {
+    const std::vector<SwitchOffCase> cases{
+        {"left off", [](TriggerScene&, engine::Collider& b) { b.SetEnabled(false); }, {"A.Exit(B)", "B.Exit(A)"}},
+        {"back on within the frame",
+         [](TriggerScene&, engine::Collider& b) {
+             b.SetEnabled(false);
+             b.SetEnabled(true);
+         },
+         {}},
+        {"moved away while off, then on", MovedWhileOff(10.0f), {"A.Exit(B)", "B.Exit(A)"}},
+        {"moved onto another while off, then on", MovedWhileOff(21.5f),
+         {"A.Exit(B)", "B.Exit(A)", "B.Enter(C)", "C.Enter(B)"}},
+        {"its object switched off and on, then off",
+         [](TriggerScene& s, engine::Collider& b) {
+             b.GetGameObject().SetActive(false);
+             s.Step();
+             b.GetGameObject().SetActive(true);
+             s.Step();
+             b.GetGameObject().SetActive(false);
+         },
+         {"A.Exit(B)", "A.Enter(B)", "B.Enter(A)", "A.Exit(B)"}},
+    };
+    for (const SwitchOffCase& switchCase : cases) {
+        SCOPED_TRACE(switchCase.Name);
+        TriggerScene s;
+        s.Ball("A", 0.0f);
+        auto& b = s.Ball("B", 1.5f);
+        s.Ball("C", 20.0f);
+        for (int i = 0; i < 3; ++i) {
+            s.Step();
+        }
+        s.journal.clear();
+
+        switchCase.Run(s, b);
+        for (int i = 0; i < 5; ++i) {
+            s.Step();
+        }
+        EXPECT_EQ(s.journal, switchCase.Told);
+    }
+}
+
+// Trigger balls A (layer 1) touching B (layer 2) and C (layer 1); B and C do not touch.
+struct LayerCase {
+    const char* Name;
+    std::function<void()> Configure;
+    Journal Told;
+};
+
+TEST(PhysicsTriggers, TheLayerCollisionMatrixKeepsLayersApart) {
+    const Journal all{"A.Enter(B)", "B.Enter(A)", "A.Enter(C)", "C.Enter(A)"};
+    const std::vector<LayerCase> cases{
+        {"every pair touches by default", [] {}, all},
+        {"one pair of layers apart", [] { engine::Physics::IgnoreLayerCollision(1, 2); },
+         {"A.Enter(C)", "C.Enter(A)"}},
+        {"the same, named the other way round", [] { engine::Physics::IgnoreLayerCollision(2, 1); },
+         {"A.Enter(C)", "C.Enter(A)"}},
+        {"a layer apart from itself", [] { engine::Physics::IgnoreLayerCollision(1, 1); },
+         {"A.Enter(B)", "B.Enter(A)"}},
+        {"apart and back together",
+         [] {
+             engine::Physics::IgnoreLayerCollision(1, 2);
+             engine::Physics::IgnoreLayerCollision(1, 2, false);
+         },
+         all},
+        {"other layers apart", [] { engine::Physics::IgnoreLayerCollision(0, 2); }, all},
+        {"layers that do not exist are ignored", [] { engine::Physics::IgnoreLayerCollision(1, 32); }, all},
+    };
+    for (const LayerCase& layerCase : cases) {
+        SCOPED_TRACE(layerCase.Name);
+        TriggerScene s;
+        s.Ball("A", 0.0f).GetGameObject().SetLayer(1);
+        s.Ball("B", 1.5f).GetGameObject().SetLayer(2);
+        s.Ball("C", -1.5f).GetGameObject().SetLayer(1);
+        layerCase.Configure();
+        s.Step();
+        EXPECT_EQ(s.journal, layerCase.Told);
+    }
+}
+
+TEST(PhysicsTriggers, KeepingLayersApartEndsTheirContactsAndQueriesStillSeeThem) {
+    TriggerScene s;
+    s.Ball("A", 0.0f).GetGameObject().SetLayer(1);
+    s.Ball("B", 1.5f).GetGameObject().SetLayer(2);
+    s.Step();
+    s.journal.clear();
+
+    engine::Physics::IgnoreLayerCollision(1, 2);
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(2, 1));
+    s.Step();
+    s.Step();
+    EXPECT_EQ(s.journal, (Journal{"A.Exit(B)", "B.Exit(A)"}));
+    engine::Collider* hits[2] = {};
+    EXPECT_EQ(engine::Physics::OverlapSphereNonAlloc(Vector3(0.75f, 0.0f, 0.0f), 0.1f, hits), 2);
+
+    s.journal.clear();
+    engine::Physics::IgnoreLayerCollision(1, 2, false);
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(1, 2));
+    s.Step();
+    EXPECT_EQ(s.journal, (Journal{"A.Enter(B)", "B.Enter(A)"}));
 }
 
 } // namespace
