@@ -4,21 +4,21 @@
 #include <climits>
 #include <cstdint>
 #include <fstream>
-#include <sstream>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
-
-#include <nlohmann/json.hpp>
+#include <variant>
 
 #include "engine/core/log.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/date_time.h"
+#include "engine/platform/json_document.h"
+#include "engine/platform/json_text_writer.h"
 
 namespace engine {
 
 namespace {
-
-using Json = nlohmann::json;
 
 // Temporary files younger than this may belong to a save under way in another process (tests share a
 // data directory); older ones are leftovers of an interrupted save.
@@ -33,25 +33,59 @@ std::unique_ptr<PreferenceStore>& SharedSlot() {
 }
 
 
-// The file's bytes, or empty with `reason` set when it cannot be read.
+// The file's bytes, with the spare capacity that lets the parser read them in place; or empty with
+// `reason` set when the file cannot be read.
 std::string ReadWhole(const std::filesystem::path& path, std::string& reason) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         reason = error ? error.message() : "not a regular file";
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (!in || size < 0) {
         reason = "cannot be opened";
         return {};
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size) + JsonDocument::Padding);
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    // Saves replace the file by renaming, never write into it, so its size holds while it is read.
+    if (!in.read(bytes.data(), size)) {
         reason = "read error";
         return {};
     }
-    return std::move(bytes).str();
+    return bytes;
+}
+
+// The file's text: an indented object, one key per line in key order. `allValid` turns false when a key
+// or text was not UTF-8 and was written with replacement characters.
+template <class Values>
+std::string FileText(const Values& values, bool& allValid) {
+    std::size_t size = 4;
+    for (const auto& [key, value] : values) {
+        const std::string* text = std::get_if<std::string>(&value);
+        // Room for the usual escapes: a saved record spends about one byte in five on its quotes.
+        size += key.size() + 32 + (text != nullptr ? text->size() + text->size() / 4 : 0);
+    }
+    std::string out;
+    out.reserve(size);
+    out += '{';
+    std::string_view separator = "\n  ";
+    for (const auto& [key, value] : values) {
+        out += separator;
+        separator = ",\n  ";
+        allValid = AppendJsonString(out, key) && allValid;
+        out += ": ";
+        if (const std::string* text = std::get_if<std::string>(&value)) {
+            allValid = AppendJsonString(out, *text) && allValid;
+        } else {
+            AppendJsonNumber(out, std::int64_t{std::get<int>(value)});
+        }
+    }
+    out += values.empty() ? "}\n" : "\n}\n";
+    return out;
 }
 
 } // namespace
@@ -110,38 +144,36 @@ void PreferenceStore::Load() {
         MoveAside(reason, LoadConsequence);
         return;
     }
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        MoveAside(std::string("not JSON: ") + error.what(), LoadConsequence);
+    const JsonDocument document(text);
+    if (!document.Parsed()) {
+        MoveAside("not JSON: " + document.Error(), LoadConsequence);
         return;
     }
-    if (!root.is_object()) {
-        MoveAside(std::string("not a JSON object but ") + root.type_name(), LoadConsequence);
+    simdjson::dom::object root;
+    if (document.Root().get_object().get(root) != simdjson::SUCCESS) {
+        MoveAside("not a JSON object but " + std::string(JsonTypeName(document.Root())), LoadConsequence);
         return;
     }
-    for (const auto& [key, value] : root.items()) {
-        if (value.is_string()) {
-            values[key] = value.get<std::string>();
+    for (const simdjson::dom::key_value_pair entry : root) {
+        std::string_view text;
+        if (entry.value.get_string().get(text) == simdjson::SUCCESS) {
+            values.insert_or_assign(std::string(entry.key), std::string(text));
             continue;
         }
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)) {
-            values[key] = static_cast<int>(value.get<std::uint64_t>());
+        std::int64_t number = 0;
+        if (entry.value.get_int64().get(number) == simdjson::SUCCESS && number >= INT_MIN && number <= INT_MAX) {
+            values.insert_or_assign(std::string(entry.key), static_cast<int>(number));
             continue;
         }
-        if (value.is_number_integer() && !value.is_number_unsigned()) {
-            const auto number = value.get<std::int64_t>();
-            if (number >= INT_MIN && number <= INT_MAX) {
-                values[key] = static_cast<int>(number);
-                continue;
-            }
+        // A repeated key's last value counts, as it always has.
+        if (const auto earlier = values.find(entry.key); earlier != values.end()) {
+            values.erase(earlier);
         }
-        const std::string kind = value.is_number_integer() ? "a whole number out of range"
-                                 : value.is_number_float() ? "a fraction"
-                                                           : value.type_name();
-        Log::Warning("preferences " + file.string() + ": dropped key \"" + key + "\", its value is " + kind +
-                     ", which the store never writes");
+        const std::string_view kind = entry.value.is_double()   ? "a fraction"
+                                      : entry.value.is_number() ? "a whole number out of range"
+                                                                : JsonTypeName(entry.value);
+        Log::Warning("preferences " + file.string() + ": dropped key \"" + std::string(entry.key) + "\", its value is " +
+                     std::string(kind) + ", which the store never writes");
     }
 }
 
@@ -184,24 +216,13 @@ bool PreferenceStore::Save() {
         }
     }
 
-    Json root = Json::object();
-    for (const auto& [key, value] : values) {
-        if (const std::string* text = std::get_if<std::string>(&value)) {
-            root[key] = *text;
-        } else {
-            root[key] = std::get<int>(value);
-        }
+    bool allValid = true;
+    const std::string text = FileText(values, allValid);
+    if (!allValid) {
+        // Saving the rest beats losing every value.
+        Log::Warning("preferences " + file.string() + ": a key or text is not valid UTF-8; its bad bytes are saved "
+                     "as U+FFFD");
     }
-    std::string text;
-    try {
-        text = root.dump(2);
-    } catch (const Json::type_error& error) {
-        // Only invalid UTF-8 gets here. Saving the rest beats losing every value.
-        Log::Warning("preferences " + file.string() + ": a key or text is not valid UTF-8 (" + error.what() +
-                     "); its bad bytes are saved as U+FFFD");
-        text = root.dump(2, ' ', false, Json::error_handler_t::replace);
-    }
-    text += '\n';
 
     const AtomicWriteResult result = WriteFileAtomically(file, text, writeHook);
     if (!result) {
