@@ -8,6 +8,8 @@
 // SaveThroughStore: ToJson, SetString and the store's Save(), which builds the prefs.json text and writes
 //   it atomically. The file lives on tmpfs (/dev/shm) when there is one, so its fsyncs cost nothing and
 //   the write is a memory copy; the label names the folder.
+// SaveText: the same without the file: ToJson, the value set as SetString sets it, and the prefs.json
+//   text built as Save() builds it before writing.
 // LoadThroughStore: a new store reading and parsing the file, GetString and GameDataFromJson.
 // ToJson / FromJson: the record's text alone.
 // ReferenceWrite: RapidJSON writing a document of the record's text into a reused buffer.
@@ -30,6 +32,7 @@
 #include <rapidjson/writer.h>
 
 #include "support/counting_allocator.h"
+#include "engine/platform/preference_file_text.h"
 #include "engine/platform/preference_store.h"
 #include "game/data/game_data_json.h"
 
@@ -132,6 +135,22 @@ void SaveThroughStore(benchmark::State& state, std::size_t bytes) {
 }
 BENCHMARK_CAPTURE(SaveThroughStore, 200KB, 200 * kKilobyte)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SaveThroughStore, 1400KB, 1400 * kKilobyte)->Unit(benchmark::kMicrosecond);
+
+void SaveText(benchmark::State& state, std::size_t bytes) {
+    engine::PreferenceValues values{{"sound", 1}, {"vibration", 0}};
+    const game::GameData& record = RecordOfSize(bytes);
+    bench_support::TakeAllocationCount();
+    for (auto _ : state) {
+        const std::string text = game::ToJson(record);
+        values[kKey] = text;
+        bool allValid = true;
+        const std::string fileText = engine::PreferenceFileText(values, allValid);
+        benchmark::DoNotOptimize(fileText.data());
+    }
+    ReportAllocations(state);
+}
+BENCHMARK_CAPTURE(SaveText, 200KB, 200 * kKilobyte)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SaveText, 1400KB, 1400 * kKilobyte)->Unit(benchmark::kMicrosecond);
 
 void LoadThroughStore(benchmark::State& state, std::size_t bytes) {
     const ScratchFolder folder;

@@ -1,9 +1,12 @@
 #include "engine/platform/json_text_writer.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 // The float printer the game's files were first written with. Its Grisu2 digits differ from the shortest
 // ones (std::to_chars) for about 2% of floats, so it stays, to keep the saved text the same bytes.
@@ -87,11 +90,25 @@ void AppendEscape(std::string& out, unsigned char c) {
     out += Hex[c & 0xF];
 }
 
-} // namespace
+bool IsUtf8(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        bool complete = false;
+        at += Utf8SequenceAt(text, at, complete);
+        if (!complete) {
+            return false;
+        }
+    }
+    return true;
+}
 
-bool AppendJsonString(std::string& out, std::string_view text) {
+// Any text, byte by byte: controls escaped, invalid sequences replaced.
+bool AppendAnyText(std::string& out, std::string_view text) {
     bool valid = true;
-    out += '"';
     // Runs of characters that need no escape are copied in one piece.
     std::size_t runStart = 0;
     std::size_t at = 0;
@@ -118,8 +135,106 @@ bool AppendJsonString(std::string& out, std::string_view text) {
         runStart = ++at;
     }
     out.append(text, runStart, at - runStart);
-    out += '"';
     return valid;
+}
+
+// What the fast path must know of a text.
+struct TextSurvey {
+    std::size_t Escaped = 0; // quotes and backslashes
+    bool Control = false;
+    bool NonAscii = false;
+};
+
+TextSurvey Survey(std::string_view text) {
+    // Blocks short enough for 32-bit and 8-bit partial results, which vectorise.
+    constexpr std::size_t BlockSize = 4096;
+    TextSurvey survey;
+    unsigned char flags = 0;
+    for (std::size_t block = 0; block < text.size(); block += BlockSize) {
+        const std::size_t end = std::min(text.size(), block + BlockSize);
+        std::uint32_t escaped = 0;
+        unsigned char blockFlags = 0;
+        for (std::size_t at = block; at < end; ++at) {
+            const auto c = static_cast<unsigned char>(text[at]);
+            escaped += static_cast<std::uint32_t>((c == '"') | (c == '\\'));
+            blockFlags |= static_cast<unsigned char>(static_cast<unsigned char>(c < 0x20) | (c & 0x80));
+        }
+        survey.Escaped += escaped;
+        flags |= blockFlags;
+    }
+    survey.Control = (flags & 1) != 0;
+    survey.NonAscii = (flags & 0x80) != 0;
+    return survey;
+}
+
+// Bytes past the end of the copy that CopyEscapingQuotes may scribble on: it stores whole words.
+constexpr std::size_t WordSlack = 8;
+
+// 0x80 in each byte of `word` that is a quote or a backslash, 0 in every other byte.
+std::uint64_t QuoteOrBackslashBytes(std::uint64_t word) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7F;
+    const auto zeroBytes = [](std::uint64_t v) { return ~(((v & Low7) + Low7) | v | Low7); };
+    return zeroBytes(word ^ (Ones * '"')) | zeroBytes(word ^ (Ones * '\\'));
+}
+
+// Copies `text` to `at` with a backslash before each quote and backslash, and returns the end of the
+// copy; `at` needs room for the escaped text and WordSlack bytes more. Eight bytes at a time: most words
+// of a record hold one quote or none.
+char* CopyEscapingQuotes(char* at, std::string_view text) {
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; end - from >= 8; from += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, from, sizeof word);
+            std::size_t done = 0;
+            for (std::uint64_t special = QuoteOrBackslashBytes(word); special != 0; special &= special - 1) {
+                const auto quote = static_cast<std::size_t>(std::countr_zero(special)) / 8;
+                const std::uint64_t rest = word >> (8 * done);
+                std::memcpy(at, &rest, sizeof rest);
+                at += quote - done;
+                *at++ = '\\';
+                *at++ = from[quote];
+                done = quote + 1;
+            }
+            if (done < 8) {
+                const std::uint64_t rest = word >> (8 * done);
+                std::memcpy(at, &rest, sizeof rest);
+                at += 8 - done;
+            }
+        }
+    }
+    for (; from < end; ++from) {
+        *at = '\\';
+        at += static_cast<std::size_t>(*from == '"') + static_cast<std::size_t>(*from == '\\');
+        *at++ = *from;
+    }
+    return at;
+}
+
+} // namespace
+
+bool AppendJsonString(std::string& out, std::string_view text) {
+    // The usual text, valid UTF-8 without controls, takes a fast path: one survey the compiler turns into
+    // vector code, then a copy that escapes quotes and backslashes without branching. A saved record
+    // stored inside prefs.json is such a text, with a quote every few bytes.
+    const TextSurvey survey = Survey(text);
+    if (survey.Control || (survey.NonAscii && !IsUtf8(text))) {
+        out += '"';
+        const bool valid = AppendAnyText(out, text);
+        out += '"';
+        return valid;
+    }
+    const std::size_t start = out.size();
+    const std::size_t length = text.size() + survey.Escaped + 2;
+    out.resize(start + length + WordSlack);
+    char* at = out.data() + start;
+    *at++ = '"';
+    at = CopyEscapingQuotes(at, text);
+    *at = '"';
+    out.resize(start + length);
+    return true;
 }
 
 void AppendJsonNumber(std::string& out, std::int64_t number) {

@@ -1,20 +1,17 @@
 #include "engine/platform/preference_store.h"
 #include "engine/platform/corrupt_file.h"
 
-#include <climits>
-#include <cstdint>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <utility>
-#include <variant>
 
 #include "engine/core/log.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/json_document.h"
-#include "engine/platform/json_text_writer.h"
+#include "engine/platform/preference_file_text.h"
 
 namespace engine {
 
@@ -57,35 +54,6 @@ std::string ReadWhole(const std::filesystem::path& path, std::string& reason) {
         return {};
     }
     return bytes;
-}
-
-// The file's text: an indented object, one key per line in key order. `allValid` turns false when a key
-// or text was not UTF-8 and was written with replacement characters.
-template <class Values>
-std::string FileText(const Values& values, bool& allValid) {
-    std::size_t size = 4;
-    for (const auto& [key, value] : values) {
-        const std::string* text = std::get_if<std::string>(&value);
-        // Room for the usual escapes: a saved record spends about one byte in five on its quotes.
-        size += key.size() + 32 + (text != nullptr ? text->size() + text->size() / 4 : 0);
-    }
-    std::string out;
-    out.reserve(size);
-    out += '{';
-    std::string_view separator = "\n  ";
-    for (const auto& [key, value] : values) {
-        out += separator;
-        separator = ",\n  ";
-        allValid = AppendJsonString(out, key) && allValid;
-        out += ": ";
-        if (const std::string* text = std::get_if<std::string>(&value)) {
-            allValid = AppendJsonString(out, *text) && allValid;
-        } else {
-            AppendJsonNumber(out, std::int64_t{std::get<int>(value)});
-        }
-    }
-    out += values.empty() ? "}\n" : "\n}\n";
-    return out;
 }
 
 } // namespace
@@ -144,36 +112,8 @@ void PreferenceStore::Load() {
         MoveAside(reason, LoadConsequence);
         return;
     }
-    const JsonDocument document(text);
-    if (!document.Parsed()) {
-        MoveAside("not JSON: " + document.Error(), LoadConsequence);
-        return;
-    }
-    simdjson::dom::object root;
-    if (document.Root().get_object().get(root) != simdjson::SUCCESS) {
-        MoveAside("not a JSON object but " + std::string(JsonTypeName(document.Root())), LoadConsequence);
-        return;
-    }
-    for (const simdjson::dom::key_value_pair entry : root) {
-        std::string_view text;
-        if (entry.value.get_string().get(text) == simdjson::SUCCESS) {
-            values.insert_or_assign(std::string(entry.key), std::string(text));
-            continue;
-        }
-        std::int64_t number = 0;
-        if (entry.value.get_int64().get(number) == simdjson::SUCCESS && number >= INT_MIN && number <= INT_MAX) {
-            values.insert_or_assign(std::string(entry.key), static_cast<int>(number));
-            continue;
-        }
-        // A repeated key's last value counts, as it always has.
-        if (const auto earlier = values.find(entry.key); earlier != values.end()) {
-            values.erase(earlier);
-        }
-        const std::string_view kind = entry.value.is_double()   ? "a fraction"
-                                      : entry.value.is_number() ? "a whole number out of range"
-                                                                : JsonTypeName(entry.value);
-        Log::Warning("preferences " + file.string() + ": dropped key \"" + std::string(entry.key) + "\", its value is " +
-                     std::string(kind) + ", which the store never writes");
+    if (!ReadPreferenceFileText(text, file.string(), values, reason)) {
+        MoveAside(reason, LoadConsequence);
     }
 }
 
@@ -217,7 +157,7 @@ bool PreferenceStore::Save() {
     }
 
     bool allValid = true;
-    const std::string text = FileText(values, allValid);
+    const std::string text = PreferenceFileText(values, allValid);
     if (!allValid) {
         // Saving the rest beats losing every value.
         Log::Warning("preferences " + file.string() + ": a key or text is not valid UTF-8; its bad bytes are saved "

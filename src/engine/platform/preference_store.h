@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/preference_file_text.h"
 
 namespace engine {
 
@@ -61,15 +62,13 @@ public:
     void SetWriteHookForTesting(WriteStageHook hook) { writeHook = std::move(hook); }
 
 private:
-    using Value = std::variant<std::string, int>;
-
     void Load();
     // Renames the unreadable file out of the way, logging why and what happens next. On failure, logs and
     // keeps the file protected from Save.
     bool MoveAside(std::string reason, std::string_view consequence);
 
     std::filesystem::path file;
-    std::map<std::string, Value, std::less<>> values;
+    PreferenceValues values;
     std::filesystem::path movedAside;
     // An unreadable file that could not be moved aside is still at `file`; Save retries the move first and
     // refuses to write over it.

@@ -1,5 +1,6 @@
 #include "game/data/game_data_json.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +23,25 @@ using Element = simdjson::dom::element;
 // One saved field: its key and where it lives in the record.
 template <class Record, class Value>
 struct Field {
+    constexpr Field(std::string_view name, Value Record::*member) : Name(name), Member(member) {
+        // Keys are plain identifiers: quoted as they are, they need no escaping.
+        if (name.size() + 3 > quoted.size()) {
+            throw "a saved field name is too long for its quoted form";
+        }
+        quoted[0] = '"';
+        name.copy(quoted.data() + 1, name.size());
+        quoted[name.size() + 1] = '"';
+        quoted[name.size() + 2] = ':';
+    }
+
+    // `"Name":`, the key as the text has it, written in one piece.
+    [[nodiscard]] constexpr std::string_view QuotedKey() const { return {quoted.data(), Name.size() + 3}; }
+
     std::string_view Name;
     Value Record::*Member;
+
+private:
+    std::array<char, 32> quoted{};
 };
 
 // The saved fields of each record, in the order they are written. Reading and writing both
@@ -182,22 +200,19 @@ public:
     void Write(const R& record) {
         out += '{';
         bool first = true;
-        std::apply([&](const auto&... field) { (WriteField(field.Name, record.*field.Member, first), ...); },
+        std::apply([&](const auto&... field) { (WriteField(field.QuotedKey(), record.*field.Member, first), ...); },
                    SavedFields<R>::List);
         out += '}';
     }
 
 private:
-    // Field names are plain identifiers: they need no escaping.
     template <class T>
-    void WriteField(std::string_view name, const T& value, bool& first) {
+    void WriteField(std::string_view quotedKey, const T& value, bool& first) {
         if (!first) {
             out += ',';
         }
         first = false;
-        out += '"';
-        out += name;
-        out += "\":";
+        out += quotedKey;
         Write(value);
     }
 

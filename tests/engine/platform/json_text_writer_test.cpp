@@ -67,6 +67,19 @@ TEST(JsonTextWriterTest, TextsAreEscapedAsTheFirstWriterEscapedThem) {
         EXPECT_TRUE(AppendJsonString(text, value));
         EXPECT_EQ(text, "[" + nlohmann::json(value).dump());
     }
+    // Texts of every length up to a few words, quotes and backslashes anywhere in them.
+    std::mt19937 random(11);
+    constexpr std::string_view Alphabet = "ab\"\\/\xC3\xA9";
+    for (int i = 0; i < 3'000; ++i) {
+        std::string value;
+        for (std::size_t length = random() % 40; value.size() < length;) {
+            const std::size_t pick = random() % (Alphabet.size() - 1);
+            value += pick < 5 ? Alphabet.substr(pick, 1) : Alphabet.substr(5, 2);
+        }
+        std::string text = "[";
+        ASSERT_TRUE(AppendJsonString(text, value)) << value;
+        ASSERT_EQ(text, "[" + nlohmann::json(value).dump()) << value;
+    }
 }
 
 TEST(JsonTextWriterTest, InvalidUtf8IsReplacedAsTheFirstWriterReplacedIt) {
