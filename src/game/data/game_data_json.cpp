@@ -168,6 +168,43 @@ struct SavedFields<GameData> {
 
 // ---- Writing ----
 
+// About how long a value's text is: exact but for escapes and float digits, so that the text is allocated
+// once instead of growing through a dozen copies.
+constexpr std::size_t kFloatLength = 24;
+
+std::size_t TextLength(const std::string& text) { return text.size() + 2; }
+std::size_t TextLength(std::int64_t number) {
+    std::size_t length = number < 0 ? 2 : 1;
+    for (auto magnitude = static_cast<std::uint64_t>(number < 0 ? -(number + 1) : number); magnitude >= 10;
+         magnitude /= 10) {
+        ++length;
+    }
+    return length;
+}
+std::size_t TextLength(std::int32_t number) { return TextLength(std::int64_t{number}); }
+std::size_t TextLength(float) { return kFloatLength; }
+std::size_t TextLength(BuildingState) { return 1; }
+template <class T>
+std::size_t TextLength(const std::vector<T>& list);
+template <SavedRecord R>
+std::size_t TextLength(const R& record);
+
+template <class T>
+std::size_t TextLength(const std::vector<T>& list) {
+    std::size_t length = 2 + list.size();
+    for (const T& entry : list) {
+        length += TextLength(entry);
+    }
+    return length;
+}
+
+template <SavedRecord R>
+std::size_t TextLength(const R& record) {
+    return std::apply(
+        [&](const auto&... field) { return (2 + ... + (field.QuotedKey().size() + 1 + TextLength(record.*field.Member))); },
+        SavedFields<R>::List);
+}
+
 // Writes straight from the record into one growing text, in field order.
 class RecordWriter {
 public:
@@ -415,6 +452,7 @@ bool Read(Element value, R& out, const Path& path, ReadReport& report) {
 
 std::string ToJson(const GameData& data) {
     std::string text;
+    text.reserve(TextLength(data));
     RecordWriter writer(text);
     writer.Write(data);
     if (writer.ReplacedInvalidText()) {
