@@ -3,25 +3,23 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
-#include <cstdint>
 #include <vector>
 #include <fstream>
-#include <sstream>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/platform/data_directory.h"
 #include "engine/platform/date_time.h"
+#include "engine/platform/json_document.h"
+#include "engine/platform/preference_file_text.h"
 
 namespace engine {
 
 namespace {
 
-using Json = nlohmann::json;
 
 constexpr std::string_view LoadConsequence = "starting with empty preferences";
 
@@ -48,25 +46,30 @@ std::pair<std::string_view, int> CopyOrder(std::string_view name, std::size_t pr
     return {rest.substr(0, dash), suffix};
 }
 
-// The file's bytes, or empty with `reason` set when it cannot be read.
+// The file's bytes, with the spare capacity that lets the parser read them in place; or empty with
+// `reason` set when the file cannot be read.
 std::string ReadWhole(const std::filesystem::path& path, std::string& reason) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         reason = error ? error.message() : "not a regular file";
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (!in || size < 0) {
         reason = "cannot be opened";
         return {};
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size) + JsonDocument::Padding);
+    bytes.resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    // Saves replace the file by renaming, never write into it, so its size holds while it is read.
+    if (!in.read(bytes.data(), size)) {
         reason = "read error";
         return {};
     }
-    return std::move(bytes).str();
+    return bytes;
 }
 
 } // namespace
@@ -185,37 +188,13 @@ void PreferenceStore::Load() {
         MoveAside(reason, LoadConsequence);
         return;
     }
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        MoveAside(std::string("not JSON: ") + error.what(), LoadConsequence);
+    std::vector<DroppedPreference> dropped;
+    if (!ReadPreferenceFileText(text, values, dropped, reason)) {
+        MoveAside(reason, LoadConsequence);
         return;
     }
-    if (!root.is_object()) {
-        MoveAside(std::string("not a JSON object but ") + root.type_name(), LoadConsequence);
-        return;
-    }
-    for (const auto& [key, value] : root.items()) {
-        if (value.is_string()) {
-            values[key] = value.get<std::string>();
-            continue;
-        }
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)) {
-            values[key] = static_cast<int>(value.get<std::uint64_t>());
-            continue;
-        }
-        if (value.is_number_integer() && !value.is_number_unsigned()) {
-            const auto number = value.get<std::int64_t>();
-            if (number >= INT_MIN && number <= INT_MAX) {
-                values[key] = static_cast<int>(number);
-                continue;
-            }
-        }
-        const std::string kind = value.is_number_integer() ? "a whole number out of range"
-                                 : value.is_number_float() ? "a fraction"
-                                                           : value.type_name();
-        KeepDroppedValue(key, value.dump(), kind);
+    for (const DroppedPreference& value : dropped) {
+        KeepDroppedValue(value.Key, value.Json, std::string(value.Kind));
     }
 }
 
@@ -273,24 +252,13 @@ bool PreferenceStore::Save() {
         lock = std::move(attempt.lock);
     }
 
-    Json root = Json::object();
-    for (const auto& [key, value] : values) {
-        if (const std::string* text = std::get_if<std::string>(&value)) {
-            root[key] = *text;
-        } else {
-            root[key] = std::get<int>(value);
-        }
+    bool allValid = true;
+    const std::string text = PreferenceFileText(values, allValid);
+    if (!allValid) {
+        // Saving the rest beats losing every value.
+        Log::Warning("preferences " + file.string() + ": a key or text is not valid UTF-8; its bad bytes are saved "
+                     "as U+FFFD");
     }
-    std::string text;
-    try {
-        text = root.dump(2);
-    } catch (const Json::type_error& error) {
-        // Only invalid UTF-8 gets here. Saving the rest beats losing every value.
-        Log::Warning("preferences " + file.string() + ": a key or text is not valid UTF-8 (" + error.what() +
-                     "); its bad bytes are saved as U+FFFD");
-        text = root.dump(2, ' ', false, Json::error_handler_t::replace);
-    }
-    text += '\n';
 
     const AtomicWriteResult result = WriteFileAtomically(file, text, writeHook);
     if (!result) {

@@ -12,6 +12,7 @@
 #include "engine/core/event.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/folder_lock.h"
+#include "engine/platform/preference_file_text.h"
 
 namespace engine {
 
@@ -85,8 +86,6 @@ public:
     void SetWriteHookForTesting(WriteStageHook hook) { writeHook = std::move(hook); }
 
 private:
-    using Value = std::variant<std::string, int>;
-
     void Load();
     // Takes the folder's lock if it is free; true when the store may read and write it.
     bool TakeLock();
@@ -98,7 +97,7 @@ private:
     bool MoveAside(std::string reason, std::string_view consequence);
 
     std::filesystem::path file;
-    std::map<std::string, Value, std::less<>> values;
+    PreferenceValues values;
     std::filesystem::path movedAside;
     // An unreadable file that could not be moved aside is still at `file`; Save retries the move first and
     // refuses to write over it.

@@ -15,7 +15,9 @@ namespace game {
 // What a stored text turned out to hold.
 enum class SavedTextKind {
     Empty,   // nothing stored: the caller keeps the record it has
-    Invalid, // not JSON, or JSON whose root is not an object
+    // Not JSON, JSON whose root is not an object, or JSON no record can be: nested deeper than 64 levels
+    // or holding a number that fits neither a 64-bit whole number nor a double.
+    Invalid,
     Record,  // a record was read (possibly with some values replaced by defaults)
 };
 
@@ -23,7 +25,9 @@ struct GameDataReadResult {
     SavedTextKind Kind = SavedTextKind::Empty;
     // The record read; a freshly constructed one unless Kind is Record.
     GameData Data;
-    // True when reading dropped or defaulted anything: the text holds more than Data does.
+    // True when the record read is not all the text held, so writing it back would lose something: a
+    // value of the wrong type (warned about), a skipped list entry (warned about), an unknown key, or a
+    // repeated key whose earlier value was overridden (both silent: a newer game may write such keys).
     bool Repaired = false;
 };
 
@@ -32,7 +36,8 @@ struct GameDataReadResult {
 // the wrong type (also null, a fraction or an out-of-range number where a whole number
 // belongs, a whole number outside 32 bits, an unknown BuildingState) keeps its default. A
 // list entry of the wrong type is dropped. Each such value is logged as a warning naming its
-// path, e.g. "GameData.WorldData.Factories[2].LastProductionTime".
+// path, e.g. "GameData.WorldData.Factories[2].LastProductionTime". When a key repeats, its last
+// value counts.
 [[nodiscard]] GameDataReadResult GameDataFromJson(std::string_view text);
 
 } // namespace game

@@ -63,7 +63,7 @@ TEST_F(PreferenceStoreTest, RoundTripThroughANewStore) {
         PreferenceStore store(file);
         store.SetString("GameData", record);
         store.SetString("empty", "");
-        store.SetString("text", "quote \" backslash \\ newline \n tab \t unicode \xC3\xA9\xE2\x82\xAC");
+        store.SetString("text", "quote \" backslash \\ newline \n tab \t control \x01\x7f unicode \xC3\xA9\xE2\x82\xAC");
         store.SetInt("sound", 1);
         store.SetInt("vibration", 0);
         store.SetInt("min", INT_MIN);
@@ -77,7 +77,7 @@ TEST_F(PreferenceStoreTest, RoundTripThroughANewStore) {
     EXPECT_EQ(reopened.GetString("GameData"), record);
     EXPECT_TRUE(reopened.HasKey("empty"));
     EXPECT_EQ(reopened.GetString("empty", "fallback"), "");
-    EXPECT_EQ(reopened.GetString("text"), "quote \" backslash \\ newline \n tab \t unicode \xC3\xA9\xE2\x82\xAC");
+    EXPECT_EQ(reopened.GetString("text"), "quote \" backslash \\ newline \n tab \t control \x01\x7f unicode \xC3\xA9\xE2\x82\xAC");
     EXPECT_EQ(reopened.GetInt("sound"), 1);
     EXPECT_EQ(reopened.GetInt("vibration", 1), 0);
     EXPECT_EQ(reopened.GetInt("min"), INT_MIN);
@@ -90,11 +90,13 @@ TEST_F(PreferenceStoreTest, RoundTripThroughANewStore) {
 TEST_F(PreferenceStoreTest, FileIsOneJsonObjectFromKeyToValue) {
     PreferenceStore store(file);
     store.SetInt("sound", 1);
-    store.SetString("GameData", "{}");
+    store.SetString("GameData", R"({"Bag":{}})");
     ASSERT_TRUE(store.Save());
-    std::string text = ReadFile(file);
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
-    EXPECT_EQ(text, R"({"GameData":"{}","sound":1})");
+    // Indented, one key per line in key order, so a player can read and mend it by hand.
+    EXPECT_EQ(ReadFile(file), "{\n  \"GameData\": \"{\\\"Bag\\\":{}}\",\n  \"sound\": 1\n}\n");
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadFile(file), "{}\n");
 }
 
 TEST_F(PreferenceStoreTest, WrongTypeReadsGiveTheFallback) {
@@ -202,6 +204,32 @@ TEST_F(PreferenceStoreTest, JsonThatIsNotAnObjectIsMovedAside) {
         EXPECT_TRUE(log.Has(LogLevel::Warning, {file.string(), store.MovedAsideFile().string()}));
         std::filesystem::remove(store.MovedAsideFile());
     }
+}
+
+TEST_F(PreferenceStoreTest, NumberBeyondRangeOrNestingTooDeepIsMovedAside) {
+    const auto nested = [](std::size_t depth) {
+        return R"({"sound": 1, "x": )" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + R"(, "y": 2})";
+    };
+    FixClock();
+    // Deep enough to overflow the stack of a parser that recurses.
+    for (const std::string& contents : {std::string(R"({"x":1e400})"), std::string(R"({"sound": 1, "x": [-1e400]})"),
+                                       nested(65), nested(100'000)}) {
+        SCOPED_TRACE(contents.substr(0, 40));
+        WriteFile(file, contents);
+        const LogCapture log;
+        const PreferenceStore store(file);
+        EXPECT_FALSE(store.HasKey("sound"));
+        ASSERT_FALSE(store.MovedAsideFile().empty());
+        EXPECT_EQ(ReadFile(store.MovedAsideFile()), contents);
+        EXPECT_TRUE(log.Has(LogLevel::Warning, {file.string(), store.MovedAsideFile().string()}));
+        std::filesystem::remove(store.MovedAsideFile());
+    }
+    // As deep as the limit allows: read, with the nested value dropped.
+    WriteFile(file, nested(64));
+    const PreferenceStore store(file);
+    EXPECT_TRUE(store.MovedAsideFile().empty());
+    EXPECT_EQ(store.GetInt("y"), 2);
+    EXPECT_FALSE(store.HasKey("x"));
 }
 
 TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAside) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,14 +56,16 @@ protected:
     }
     void TearDown() override { engine::Log::RemoveSink(sinkId); }
 
-    // Reads text that must hold a record.
+    // Reads text that must hold a record; `repaired` tells whether reading left anything out.
     GameData Read(const std::string& text) {
         GameDataReadResult result = GameDataFromJson(text);
         EXPECT_EQ(result.Kind, SavedTextKind::Record) << text;
+        repaired = result.Repaired;
         return result.Data;
     }
 
     std::vector<std::string> warnings;
+    bool repaired = false;
 
 private:
     int sinkId = 0;
@@ -108,6 +111,7 @@ TEST_F(GameDataJsonTest, PopulatedRecordReadsBackUnchanged) {
     EXPECT_EQ(read.Bag.Items[0].Item, nullptr);
     EXPECT_EQ(read.WorldData.BuildingConstructionList.at(0).State, BuildingState::Ready);
     EXPECT_TRUE(warnings.empty());
+    EXPECT_FALSE(repaired);
 }
 
 TEST_F(GameDataJsonTest, ProductionTicksSurviveExactly) {
@@ -152,6 +156,7 @@ TEST_F(GameDataJsonTest, NonFiniteFloatIsWrittenAsNullAndReadAsZero) {
     const GameData read = Read(ToJson(data));
 
     EXPECT_EQ(read.WorldData.CharacterPosition.y, 0.0f);
+    EXPECT_TRUE(repaired);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("GameData.WorldData.CharacterPosition.y"), std::string::npos) << warnings[0];
 }
@@ -168,6 +173,7 @@ TEST_F(GameDataJsonTest, AbsentKeysKeepDefaultsAndAbsentListsReadEmpty) {
     ASSERT_EQ(read.WorldData.Factories.size(), 1u);
     EXPECT_EQ(read.WorldData.Factories[0].LastProductionTime, 0);
     EXPECT_TRUE(warnings.empty());
+    EXPECT_FALSE(repaired) << "nothing in the text was left out";
 }
 
 TEST_F(GameDataJsonTest, UnknownKeysAreIgnored) {
@@ -178,6 +184,19 @@ TEST_F(GameDataJsonTest, UnknownKeysAreIgnored) {
     EXPECT_EQ(read.Bag.Items[0].ItemName, "Wood");
     EXPECT_EQ(read.Bag.Items[0].Count, 3);
     EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(repaired) << "writing the record back drops the unknown keys";
+}
+
+TEST_F(GameDataJsonTest, RepeatedKeyTakesItsLastValue) {
+    const GameData read = Read(R"({"Bag":{"Items":[{"ItemName":"Wood"}]},"Bag":{},)"
+                               R"("WorldData":{"CurrentIslandIndex":3,"Mission":{"MissionIndex":1},"CurrentIslandIndex":"x"}})");
+
+    EXPECT_TRUE(read.Bag.Items.empty());
+    EXPECT_EQ(read.WorldData.Mission.MissionIndex, 1);
+    EXPECT_EQ(read.WorldData.CurrentIslandIndex, 0);
+    EXPECT_TRUE(repaired);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("GameData.WorldData.CurrentIslandIndex is not"), std::string::npos) << warnings[0];
 }
 
 struct WrongTypeCase {
@@ -194,9 +213,11 @@ TEST_P(GameDataJsonWrongTypeTest, ReadsAsIfAbsentAndWarnsWithPath) {
 
     const GameData clean = Read(testCase.Clean);
     ASSERT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_FALSE(repaired);
     const GameData read = Read(testCase.Text);
 
     EXPECT_EQ(ToJson(read), ToJson(clean));
+    EXPECT_TRUE(repaired);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find(testCase.Path + " is not"), std::string::npos) << warnings[0];
     // The read says it left something out, so that the caller can keep the text.
@@ -240,6 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct KindCase {
     std::string Text;
     SavedTextKind Kind;
+
+    friend void PrintTo(const KindCase& testCase, std::ostream* out) { *out << testCase.Text; }
 };
 
 class GameDataJsonKindTest : public GameDataJsonTest, public ::testing::WithParamInterface<KindCase> {};
@@ -262,8 +285,31 @@ INSTANTIATE_TEST_SUITE_P(Texts, GameDataJsonKindTest,
                                            KindCase{"[]", SavedTextKind::Invalid},
                                            KindCase{"null", SavedTextKind::Invalid},
                                            KindCase{"\"{}\"", SavedTextKind::Invalid},
+                                           KindCase{R"({"Bag":1e400})", SavedTextKind::Invalid},
+                                           KindCase{R"({"WorldData":{"CharacterPosition":{"x":-1e400}}})",
+                                                    SavedTextKind::Invalid},
+                                           KindCase{R"({"Bag":{"Items":[{"Count":99999999999999999999}]}})",
+                                                    SavedTextKind::Invalid},
                                            KindCase{"{}", SavedTextKind::Record},
                                            KindCase{" {\"Bag\":{}}\n", SavedTextKind::Record}));
+
+// An unknown member nested `depth` levels deep (the record's own braces included), then a known key.
+std::string NestedText(int depth) {
+    const auto inner = static_cast<std::size_t>(depth - 1);
+    return R"({"Unknown":)" + std::string(inner, '[') + std::string(inner, ']') + R"(,"WorldData":{"CurrentIslandIndex":2}})";
+}
+
+TEST_F(GameDataJsonTest, NestingDeeperThanARecordCanBeIsUnreadable) {
+    EXPECT_EQ(GameDataFromJson(NestedText(64)).Data.WorldData.CurrentIslandIndex, 2);
+    EXPECT_TRUE(warnings.empty());
+    // Deep enough to overflow the stack of a parser that recurses.
+    for (const int depth : {65, 100'000}) {
+        SCOPED_TRACE(depth);
+        warnings.clear();
+        EXPECT_EQ(GameDataFromJson(NestedText(depth)).Kind, SavedTextKind::Invalid);
+        EXPECT_EQ(warnings.size(), 1u);
+    }
+}
 
 TEST_F(GameDataJsonTest, InvalidUtf8IsReplacedRatherThanLosingTheSave) {
     GameData data = PopulatedRecord();
