@@ -131,7 +131,7 @@ void Renderer::Render(engine::Runtime& runtime, const engine::Vector2& viewport,
         return;
     }
     runtime.Service<engine::LayoutRebuilder>().RebuildDirtyLayouts();
-    GatherScene(runtime.Scenes(), contents);
+    GatherScene(runtime, contents);
     const engine::Camera* camera = contents.camera;
     if (camera != nullptr) {
         CollectWorld(*camera);
@@ -159,7 +159,7 @@ void Renderer::Render(engine::Runtime& runtime, const engine::Vector2& viewport,
 void Renderer::CollectWorld(const engine::Camera& camera) {
     meshes.BeginFrame();
     for (const engine::MeshRenderer* renderer : contents.meshes) {
-        const auto* filter = renderer->GetGameObject().GetComponent<engine::MeshFilter>();
+        const engine::MeshFilter* filter = renderer->Filter();
         if (filter == nullptr || !filter->SharedMesh()) {
             continue;
         }

@@ -114,8 +114,8 @@ private:
     std::unique_ptr<Font> font;
     std::optional<UiBatcher> batcher;
 
-    // Filled afresh every frame; their storage is kept.
     SceneContents contents;
+    // Filled afresh every frame; their storage is kept.
     std::vector<BillboardInstance> shadows;
     std::vector<BillboardInstance> particles;
     TexturedGeometry lines;
