@@ -9,6 +9,7 @@
 
 #include "app/font.h"
 #include "app/gl_api.h"
+#include "app/interface_layer.h"
 #include "app/mesh_batches.h"
 #include "app/render_vertices.h"
 #include "app/scene_contents.h"
@@ -119,8 +120,11 @@ private:
     std::vector<BillboardInstance> shadows;
     std::vector<BillboardInstance> particles;
     TexturedGeometry lines;
-    TexturedGeometry worldInterface;
-    TexturedGeometry overlayInterface;
+    // Kept from frame to frame, and uploaded only when they change.
+    InterfaceLayer worldInterface;
+    InterfaceLayer overlayInterface;
+    bool worldInterfaceChanged = false;
+    bool overlayInterfaceChanged = false;
     RenderStats stats;
 };
 
