@@ -1,6 +1,7 @@
 // CPU cost of the interface as it grows: a screen of panels full of buttons (an image with a text
 // label each) on an overlay canvas. The idle case is one frame in which nothing on the screen
-// changes (the frame's scripts, then the renderer with a GL stand-in that only counts); the tap case
+// changes (the frame's scripts, then the renderer with a GL stand-in that only counts), and the
+// renderer's part of it alone; the tap case
 // is a pointer down and up on one button, through the event system's raycast, ending in its click.
 // Both are measured at 50, 200 and 650 graphics.
 
@@ -83,6 +84,16 @@ struct UiFixture {
     std::unique_ptr<app::Renderer> renderer;
     Screenful screen;
 
+    // Null, with the benchmark skipped, when the renderer does not start.
+    static std::unique_ptr<UiFixture> Start(benchmark::State& state) {
+        auto fixture = std::make_unique<UiFixture>(static_cast<int>(state.range(0)));
+        if (!fixture->renderer) {
+            state.SkipWithError("the renderer does not start");
+            return nullptr;
+        }
+        return fixture;
+    }
+
     explicit UiFixture(int graphics) {
         std::string error;
         static const app::GlApi gl = app::CountingGl::Api();
@@ -92,35 +103,39 @@ struct UiFixture {
         screen = BuildScreen(scene, graphics);
         // Settles the first layout and fills every buffer to its size.
         for (int frame = 0; frame < 3; ++frame) {
-            Frame();
+            runtime.Step(Frame);
+            renderer->Render(runtime, Screen);
         }
-    }
-
-    void Frame() {
-        runtime.Step(::Frame);
-        renderer->Render(runtime, Screen);
     }
 };
 
+// With scripts:0, the renderer's share of the frame alone: layouts, interface geometry, GL calls.
 void BM_UiIdleFrame(benchmark::State& state) {
-    UiFixture ui(static_cast<int>(state.range(0)));
-    if (!ui.renderer) {
-        state.SkipWithError("the renderer does not start");
+    const std::unique_ptr<UiFixture> fixture = UiFixture::Start(state);
+    if (!fixture) {
         return;
     }
+    UiFixture& ui = *fixture;
+    const bool withScripts = state.range(1) != 0;
     for (auto _ : state) {
-        ui.Frame();
+        if (withScripts) {
+            ui.runtime.Step(Frame);
+        }
+        ui.renderer->Render(ui.runtime, Screen);
     }
     state.counters["interface vertices"] = static_cast<double>(ui.renderer->Stats().interfaceVertices);
 }
-BENCHMARK(BM_UiIdleFrame)->Arg(50)->Arg(200)->Arg(650)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiIdleFrame)
+    ->ArgNames({"graphics", "scripts"})
+    ->ArgsProduct({{50, 200, 650}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_UiTap(benchmark::State& state) {
-    UiFixture ui(static_cast<int>(state.range(0)));
-    if (!ui.renderer) {
-        state.SkipWithError("the renderer does not start");
+    const std::unique_ptr<UiFixture> fixture = UiFixture::Start(state);
+    if (!fixture) {
         return;
     }
+    UiFixture& ui = *fixture;
     engine::EventSystem& events = ui.runtime.Service<engine::EventSystem>();
     std::int64_t clicks = 0;
     ui.screen.lastButton->onClick.AddListener([&clicks] { ++clicks; });
