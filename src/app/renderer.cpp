@@ -202,7 +202,7 @@ void Renderer::CollectInterface(engine::Runtime& runtime, const engine::Vector2&
         if (inWorld && contents.camera == nullptr) {
             continue;
         }
-        (inWorld ? worldInterface : overlayInterface).Add((*canvas)->CreationIndex(), batcher->Refresh(**canvas));
+        (inWorld ? worldInterface : overlayInterface).Add((*canvas)->CacheKey(), batcher->Refresh(**canvas));
     }
     batcher->ForgetUnused();
     const bool showStatistics = overlay != nullptr && overlay->Visible();

@@ -48,7 +48,7 @@ UiBatcher::UiBatcher(const Font& font, std::unordered_map<std::string, AtlasRegi
     : font(font), sprites(std::move(sprites)), white(white) {}
 
 const UiBatcher::CanvasGeometry& UiBatcher::Refresh(const engine::Canvas& canvas) {
-    CanvasGeometry& cached = canvases[canvas.CreationIndex()];
+    CanvasGeometry& cached = canvases[canvas.CacheKey()];
     cached.used = true;
     if (!cached.snapshot.Matches(canvas)) {
         cached.geometry.Clear();

@@ -77,7 +77,7 @@ private:
     std::unordered_map<std::string, AtlasRegion> sprites;
     AtlasRegion white;
     std::vector<std::string> reportedMissing;
-    // By the canvas's creation index, which no other canvas ever has.
+    // By Canvas::CacheKey.
     std::unordered_map<std::uint64_t, CanvasGeometry> canvases;
     TextLayout layout;
     std::vector<GlyphQuad> glyphs;

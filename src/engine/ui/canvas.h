@@ -65,6 +65,9 @@ public:
     }
     // Counts a change to `object` in every canvas it lies in (itself included).
     static void NoteContentChange(const GameObject& object, CanvasChange kind);
+    // Names this canvas for the program's whole life, for caches kept outside it: addresses and
+    // creation indices come back when a new runtime makes its canvases.
+    [[nodiscard]] std::uint64_t CacheKey() const { return cacheKey; }
 
     // The raycast targets of a root canvas, kept for the raycaster.
     [[nodiscard]] CanvasHitList& HitList() { return hitList; }
@@ -84,6 +87,8 @@ private:
     Ref<EventCamera> worldCamera;
     // Set by the registry: breaks ties between equal sorting orders.
     std::uint64_t enableIndex = 0;
+    static inline std::uint64_t cacheKeysMade = 0;
+    const std::uint64_t cacheKey = ++cacheKeysMade;
     std::uint64_t lookVersion = 0;
     std::uint64_t layoutVersion = 0;
     CanvasHitList hitList;
