@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/counting_allocator.h"
 #include "app/counting_gl.h"
 #include "app/font.h"
 #include "app/renderer.h"
@@ -79,6 +80,10 @@ Screenful BuildScreen(engine::Scene& scene, int graphics) {
     return built;
 }
 
+double PerIteration(const benchmark::State& state, long long count) {
+    return static_cast<double>(count) / static_cast<double>(state.iterations());
+}
+
 struct UiFixture {
     engine::Runtime runtime;
     std::unique_ptr<app::Renderer> renderer;
@@ -117,6 +122,7 @@ void BM_UiIdleFrame(benchmark::State& state) {
     }
     UiFixture& ui = *fixture;
     const bool withScripts = state.range(1) != 0;
+    bench_support::TakeAllocationCount();
     for (auto _ : state) {
         if (withScripts) {
             ui.runtime.Step(Frame);
@@ -124,6 +130,7 @@ void BM_UiIdleFrame(benchmark::State& state) {
         ui.renderer->Render(ui.runtime, Screen);
     }
     state.counters["interface vertices"] = static_cast<double>(ui.renderer->Stats().interfaceVertices);
+    state.counters["allocations/frame"] = PerIteration(state, bench_support::TakeAllocationCount());
 }
 BENCHMARK(BM_UiIdleFrame)
     ->ArgNames({"graphics", "scripts"})
@@ -139,10 +146,12 @@ void BM_UiTap(benchmark::State& state) {
     engine::EventSystem& events = ui.runtime.Service<engine::EventSystem>();
     std::int64_t clicks = 0;
     ui.screen.lastButton->onClick.AddListener([&clicks] { ++clicks; });
+    bench_support::TakeAllocationCount();
     for (auto _ : state) {
         events.InjectPointerDown(ui.screen.lastCentre);
         events.InjectPointerUp(ui.screen.lastCentre);
     }
+    state.counters["allocations/tap"] = PerIteration(state, bench_support::TakeAllocationCount());
     if (clicks != state.iterations()) {
         state.SkipWithError("a tap missed the button");
     }
