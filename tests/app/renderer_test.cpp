@@ -97,6 +97,21 @@ TEST_F(RenderScene, ClearsToTheCameraColour) {
     EXPECT_EQ(renderer->Stats().drawCalls, 0);
 }
 
+TEST_F(RenderScene, TheCameraKeptAcrossScenesIsLookedThroughElseTheOldestSwitchedOn) {
+    engine::Camera& first = AddCamera({0.0f, 0.0f, -5.0f}, engine::Color::Red());
+    engine::Camera& second = AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 1.0f, 0.0f, 1.0f});
+    engine::Camera& kept = AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+    engine::Object::DontDestroyOnLoad(kept.GetGameObject());
+    Render();
+    EXPECT_TRUE(Near(Center(), kept.ClearColor()));
+    kept.SetEnabled(false);
+    Render();
+    EXPECT_TRUE(Near(Center(), first.ClearColor()));
+    first.GetGameObject().SetActive(false);
+    Render();
+    EXPECT_TRUE(Near(Center(), second.ClearColor()));
+}
+
 TEST_F(RenderScene, DrawsAMeshInItsVertexColourLitByTheLight) {
     AddCamera({0.0f, 0.0f, -5.0f}, Clear);
     AddHeadLight();
