@@ -20,7 +20,13 @@ public:
         Change(alpha, value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value), CanvasChange::Look);
     }
     [[nodiscard]] bool Interactable() const { return interactable; }
-    void SetInteractable(bool value) { Change(interactable, value, CanvasChange::Look); }
+    // Draws nothing differently by itself (the controls below tint themselves), so only counted here.
+    void SetInteractable(bool value) {
+        if (interactable != value) {
+            interactable = value;
+            ++changeCount;
+        }
+    }
     [[nodiscard]] bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { Change(blocksRaycasts, value, CanvasChange::Layout); }
 
