@@ -134,7 +134,7 @@ void Renderer::Render(engine::Runtime& runtime, const engine::Vector2& viewport,
         return;
     }
     runtime.Service<engine::LayoutRebuilder>().RebuildDirtyLayouts();
-    GatherScene(runtime.Scenes(), contents);
+    GatherScene(runtime, contents);
     const engine::Camera* camera = contents.camera;
     if (camera != nullptr) {
         CollectWorld(*camera);
@@ -144,6 +144,12 @@ void Renderer::Render(engine::Runtime& runtime, const engine::Vector2& viewport,
     // Only GL calls from here on, none of which allocates for the renderer. The driver compiles a
     // variant of a shader the first time it draws with new state and keeps part of it for good.
     const LeakCheckPause driverDrawing;
+    if (worldInterfaceChanged) {
+        worldInterfaceBatch.Upload(worldInterface.Geometry());
+    }
+    if (overlayInterfaceChanged) {
+        overlayBatch.Upload(overlayInterface.Geometry());
+    }
     gl.Viewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
     const engine::Color clear = camera != nullptr ? camera->ClearColor() : engine::Color::Black();
     gl.ClearColor(clear.r, clear.g, clear.b, 1.0f);
@@ -156,13 +162,13 @@ void Renderer::Render(engine::Runtime& runtime, const engine::Vector2& viewport,
     DrawInterface(viewport);
     stats.meshInstances = meshes.InstanceCount();
     stats.distinctMeshes = meshes.MeshCount();
-    stats.interfaceVertices = worldInterface.vertices.size() + overlayInterface.vertices.size();
+    stats.interfaceVertices = worldInterface.Geometry().vertices.size() + overlayInterface.Geometry().vertices.size();
 }
 
 void Renderer::CollectWorld(const engine::Camera& camera) {
     meshes.BeginFrame();
     for (const engine::MeshRenderer* renderer : contents.meshes) {
-        const auto* filter = renderer->GetGameObject().GetComponent<engine::MeshFilter>();
+        const engine::MeshFilter* filter = renderer->Filter();
         if (filter == nullptr || !filter->SharedMesh()) {
             continue;
         }
@@ -187,8 +193,8 @@ void Renderer::CollectWorld(const engine::Camera& camera) {
 
 void Renderer::CollectInterface(engine::Runtime& runtime, const engine::Vector2& viewport,
                                 const DebugOverlay* overlay, const SaveFailureNotice* notice) {
-    worldInterface.Clear();
-    overlayInterface.Clear();
+    worldInterface.Begin();
+    overlayInterface.Begin();
     const std::vector<engine::Canvas*>& canvases = runtime.Service<engine::CanvasRegistry>().Canvases();
     // The registry lists the topmost first; drawing goes bottom up.
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
@@ -199,19 +205,25 @@ void Renderer::CollectInterface(engine::Runtime& runtime, const engine::Vector2&
         if (inWorld && contents.camera == nullptr) {
             continue;
         }
-        batcher->AddCanvas(**canvas, inWorld ? worldInterface : overlayInterface);
+        (inWorld ? worldInterface : overlayInterface).Add((*canvas)->CacheKey(), batcher->Refresh(**canvas));
     }
-    if (overlay != nullptr && overlay->Visible()) {
+    batcher->ForgetUnused();
+    const bool showStatistics = overlay != nullptr && overlay->Visible();
+    const bool showNotice = notice != nullptr && notice->Visible();
+    worldInterfaceChanged = worldInterface.End(false);
+    overlayInterfaceChanged = overlayInterface.End(showStatistics || showNotice);
+    if (overlayInterfaceChanged && showStatistics) {
         // Sized to the screen, so it reads the same on a phone and a desktop window.
         const float fontSize = std::max(14.0f, viewport.y / 50.0f);
         const engine::Rect panel{fontSize * 0.5f, viewport.y - fontSize * 4.6f, fontSize * 9.0f, fontSize * 4.1f};
         const engine::Color white = engine::Color::White();
         const engine::Rect text{panel.x + fontSize * 0.5f, panel.y, panel.width - fontSize, panel.height - fontSize * 0.3f};
-        batcher->AddRect(panel, engine::Color{0.0f, 0.0f, 0.0f, 0.6f}, RectToWorld{}, overlayInterface);
+        TexturedGeometry& geometry = overlayInterface.Geometry();
+        batcher->AddRect(panel, engine::Color{0.0f, 0.0f, 0.0f, 0.6f}, RectToWorld{}, geometry);
         batcher->AddText({overlay->Runs(), {&white, 1}, fontSize, engine::TextAnchor::UpperLeft, text}, RectToWorld{},
-                         overlayInterface);
+                         geometry);
     }
-    if (notice != nullptr && notice->Visible()) {
+    if (overlayInterfaceChanged && showNotice) {
         AddNotice(*notice, viewport);
     }
 }
@@ -223,9 +235,10 @@ void Renderer::AddNotice(const SaveFailureNotice& notice, const engine::Vector2&
     const engine::Rect band{0.0f, viewport.y - height, viewport.x, height};
     const engine::Rect text{band.x + fontSize * 0.5f, band.y, band.width - fontSize, band.height};
     const engine::Color white = engine::Color::White();
-    batcher->AddRect(band, engine::Color{0.55f, 0.08f, 0.08f, 0.92f}, RectToWorld{}, overlayInterface);
+    TexturedGeometry& geometry = overlayInterface.Geometry();
+    batcher->AddRect(band, engine::Color{0.55f, 0.08f, 0.08f, 0.92f}, RectToWorld{}, geometry);
     batcher->AddText({notice.Runs(), {&white, 1}, fontSize, engine::TextAnchor::MiddleCenter, text}, RectToWorld{},
-                     overlayInterface);
+                     geometry);
 }
 
 void Renderer::DrawWorld(const engine::Camera& camera, const engine::Vector2& viewport) {
@@ -287,16 +300,16 @@ void Renderer::DrawWorld(const engine::Camera& camera, const engine::Vector2& vi
         linePass.program.Set(linePass.viewProjection, viewProjection);
         stats.drawCalls += lineBatch.Draw(lines);
     }
-    if (!worldInterface.indices.empty()) {
+    if (!worldInterface.Geometry().indices.empty()) {
         interfacePass.program.Use();
         interfacePass.program.Set(interfacePass.viewProjection, viewProjection);
         gl.BindTexture(GL_TEXTURE_2D, atlasTexture);
-        stats.drawCalls += worldInterfaceBatch.Draw(worldInterface);
+        stats.drawCalls += worldInterfaceBatch.DrawUploaded();
     }
 }
 
 void Renderer::DrawInterface(const engine::Vector2& viewport) {
-    if (overlayInterface.indices.empty()) {
+    if (overlayInterface.Geometry().indices.empty()) {
         return;
     }
     gl.Disable(GL_DEPTH_TEST);
@@ -307,7 +320,7 @@ void Renderer::DrawInterface(const engine::Vector2& viewport) {
     // Overlay canvases are laid out in screen pixels, origin bottom-left.
     interfacePass.program.Set(interfacePass.viewProjection, glm::ortho(0.0f, viewport.x, 0.0f, viewport.y, -1000.0f, 1000.0f));
     gl.BindTexture(GL_TEXTURE_2D, atlasTexture);
-    stats.drawCalls += overlayBatch.Draw(overlayInterface);
+    stats.drawCalls += overlayBatch.DrawUploaded();
 }
 
 } // namespace app

@@ -9,6 +9,7 @@
 
 #include "app/font.h"
 #include "app/gl_api.h"
+#include "app/interface_layer.h"
 #include "app/mesh_batches.h"
 #include "app/render_vertices.h"
 #include "app/scene_contents.h"
@@ -119,13 +120,16 @@ private:
     std::unique_ptr<Font> font;
     std::optional<UiBatcher> batcher;
 
-    // Filled afresh every frame; their storage is kept.
     SceneContents contents;
+    // Filled afresh every frame; their storage is kept.
     std::vector<BillboardInstance> shadows;
     std::vector<BillboardInstance> particles;
     TexturedGeometry lines;
-    TexturedGeometry worldInterface;
-    TexturedGeometry overlayInterface;
+    // Kept from frame to frame, and uploaded only when they change.
+    InterfaceLayer worldInterface;
+    InterfaceLayer overlayInterface;
+    bool worldInterfaceChanged = false;
+    bool overlayInterfaceChanged = false;
     RenderStats stats;
 };
 

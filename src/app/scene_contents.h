@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 namespace engine {
 class Camera;
@@ -8,7 +8,7 @@ class Light;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
-class SceneManager;
+class Runtime;
 } // namespace engine
 
 namespace content {
@@ -18,22 +18,20 @@ class WaterSurface;
 
 namespace app {
 
-// What the renderer draws of the loaded scenes this frame, found in one walk over their objects:
-// every component here is switched on and its object active. The pointers are good for the frame
-// in which they were gathered only. The lists keep their storage from frame to frame.
+// What the renderer draws of the loaded scenes this frame: the draw lists that the drawn components
+// join while switched on (so every one is switched on and its object active), read without walking
+// the scenes. The spans and pointers are good until the scene next changes, so for the frame only.
 struct SceneContents {
-    // The first of each that the walk meets, persistent scene first; null when there is none.
+    // The one of each kind in the persistent scene, else the earliest made; null when there is none.
     const engine::Camera* camera = nullptr;
     const engine::Light* light = nullptr;
     const content::WaterSurface* water = nullptr;
-    std::vector<const engine::MeshRenderer*> meshes;
-    std::vector<const content::BlobShadow*> shadows;
-    std::vector<const engine::ParticleSystem*> particles;
-    std::vector<const engine::LineRenderer*> lines;
-
-    void Clear();
+    std::span<engine::MeshRenderer* const> meshes;
+    std::span<content::BlobShadow* const> shadows;
+    std::span<engine::ParticleSystem* const> particles;
+    std::span<engine::LineRenderer* const> lines;
 };
 
-void GatherScene(engine::SceneManager& scenes, SceneContents& contents);
+void GatherScene(engine::Runtime& runtime, SceneContents& contents);
 
 } // namespace app

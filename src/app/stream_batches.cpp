@@ -104,9 +104,15 @@ TexturedBatch::~TexturedBatch() {
     gl.DeleteBuffers(2, buffers);
 }
 
-int TexturedBatch::Draw(const TexturedGeometry& geometry) const {
+int TexturedBatch::Draw(const TexturedGeometry& geometry) {
+    Upload(geometry);
+    return DrawUploaded();
+}
+
+void TexturedBatch::Upload(const TexturedGeometry& geometry) {
+    uploadedIndices = static_cast<GLsizei>(geometry.indices.size());
     if (geometry.indices.empty()) {
-        return 0;
+        return;
     }
     gl.BindVertexArray(vertexArray);
     gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -115,7 +121,15 @@ int TexturedBatch::Draw(const TexturedGeometry& geometry) const {
     // The element buffer is part of the vertex array, so it is bound by binding the array.
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(std::uint32_t)),
                   geometry.indices.data(), GL_STREAM_DRAW);
-    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(geometry.indices.size()), GL_UNSIGNED_INT, nullptr);
+    gl.BindVertexArray(0);
+}
+
+int TexturedBatch::DrawUploaded() const {
+    if (uploadedIndices == 0) {
+        return 0;
+    }
+    gl.BindVertexArray(vertexArray);
+    gl.DrawElements(GL_TRIANGLES, uploadedIndices, GL_UNSIGNED_INT, nullptr);
     gl.BindVertexArray(0);
     return 1;
 }

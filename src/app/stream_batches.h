@@ -45,7 +45,8 @@ private:
     GLuint instanceBuffer = 0;
 };
 
-// Indexed triangles of TexturedVertex rebuilt every frame: lines and interface geometry.
+// Indexed triangles of TexturedVertex: lines, uploaded every frame, and interface geometry, uploaded
+// only when it changed and drawn again from the GPU's copy until it does.
 class TexturedBatch {
 public:
     explicit TexturedBatch(const GlApi& gl);
@@ -53,13 +54,18 @@ public:
     TexturedBatch(const TexturedBatch&) = delete;
     TexturedBatch& operator=(const TexturedBatch&) = delete;
 
-    int Draw(const TexturedGeometry& geometry) const;
+    // Upload, then DrawUploaded.
+    int Draw(const TexturedGeometry& geometry);
+    void Upload(const TexturedGeometry& geometry);
+    // What was uploaded last; nothing for no triangles. Returns the draw calls made.
+    int DrawUploaded() const;
 
 private:
     const GlApi& gl;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
+    GLsizei uploadedIndices = 0;
 };
 
 } // namespace app

@@ -47,6 +47,29 @@ void AddFan(const engine::Vector2* points, int count, const engine::Rect& rect, 
 UiBatcher::UiBatcher(const Font& font, std::unordered_map<std::string, AtlasRegion> sprites, AtlasRegion white)
     : font(font), sprites(std::move(sprites)), white(white) {}
 
+const UiBatcher::CanvasGeometry& UiBatcher::Refresh(const engine::Canvas& canvas) {
+    CanvasGeometry& cached = canvases[canvas.CacheKey()];
+    cached.used = true;
+    if (!cached.snapshot.Matches(canvas)) {
+        cached.geometry.Clear();
+        AddCanvas(canvas, cached.geometry);
+        cached.snapshot.Record(canvas);
+        ++cached.builds;
+    }
+    return cached;
+}
+
+void UiBatcher::ForgetUnused() {
+    for (auto entry = canvases.begin(); entry != canvases.end();) {
+        if (entry->second.used) {
+            entry->second.used = false;
+            ++entry;
+        } else {
+            entry = canvases.erase(entry);
+        }
+    }
+}
+
 void UiBatcher::AddCanvas(const engine::Canvas& canvas, TexturedGeometry& geometry) {
     Visit(canvas.GetTransform(), geometry);
 }

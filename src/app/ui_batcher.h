@@ -10,6 +10,7 @@
 #include "app/text_layout.h"
 #include "app/ui_atlas.h"
 #include "engine/math/rect.h"
+#include "engine/ui/canvas_tree_snapshot.h"
 
 namespace engine {
 class Canvas;
@@ -36,11 +37,25 @@ struct RectToWorld {
 // Turns canvases into interface geometry: every image (plain, sprite or filled) and text of a
 // canvas's tree that is switched on, parents before children, in child order. Sprites are found by
 // name among the ones given; an unknown name is logged once and drawn as plain colour.
+//
+// Each canvas's geometry is kept from frame to frame and made again only when its tree changed
+// (see engine::CanvasTreeSnapshot), so an interface that stands still costs a check per canvas.
 class UiBatcher {
 public:
+    struct CanvasGeometry {
+        TexturedGeometry geometry;
+        // Counts the times the geometry was made: a new count is new geometry.
+        std::uint64_t builds = 0;
+        engine::CanvasTreeSnapshot snapshot{engine::CanvasChange::Look};
+        bool used = false;
+    };
+
     UiBatcher(const Font& font, std::unordered_map<std::string, AtlasRegion> sprites, AtlasRegion white);
 
-    void AddCanvas(const engine::Canvas& canvas, TexturedGeometry& geometry);
+    // The canvas's geometry as it is now. Good until the next call of ForgetUnused.
+    [[nodiscard]] const CanvasGeometry& Refresh(const engine::Canvas& canvas);
+    // Lets go of the geometry of canvases not refreshed since the last call: switched off or gone.
+    void ForgetUnused();
     // A text not held by any component (the frame statistics), in the space `toWorld` maps from.
     void AddText(const TextBlock& block, const RectToWorld& toWorld, TexturedGeometry& geometry);
     // A plain rectangle in the same way.
@@ -48,6 +63,7 @@ public:
                  TexturedGeometry& geometry);
 
 private:
+    void AddCanvas(const engine::Canvas& canvas, TexturedGeometry& geometry);
     void Visit(const engine::Transform& transform, TexturedGeometry& geometry);
     void AddGraphic(const engine::Graphic& graphic, TexturedGeometry& geometry);
     void AddImage(const engine::Image& image, const engine::Rect& rect, const RectToWorld& toWorld,
@@ -61,6 +77,8 @@ private:
     std::unordered_map<std::string, AtlasRegion> sprites;
     AtlasRegion white;
     std::vector<std::string> reportedMissing;
+    // By Canvas::CacheKey.
+    std::unordered_map<std::uint64_t, CanvasGeometry> canvases;
     TextLayout layout;
     std::vector<GlyphQuad> glyphs;
     std::vector<engine::Color> runColors;

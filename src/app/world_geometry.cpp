@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/blob_shadow.h"
@@ -27,8 +26,14 @@ engine::Vector3 StripDirection(const std::vector<engine::Vector3>& points, std::
 } // namespace
 
 glm::mat4 ModelMatrix(const engine::Transform& transform) {
-    const glm::mat4 placed = glm::translate(glm::mat4(1.0f), transform.Position()) * glm::mat4_cast(transform.Rotation());
-    return glm::scale(placed, transform.LossyScale());
+    // Translation × rotation × scale, written out: thousands of these are made every frame.
+    glm::mat4 model = glm::mat4_cast(transform.Rotation());
+    const engine::Vector3 scale = transform.LossyScale();
+    model[0] *= scale.x;
+    model[1] *= scale.y;
+    model[2] *= scale.z;
+    model[3] = glm::vec4(transform.Position(), 1.0f);
+    return model;
 }
 
 void AddLineStrip(const engine::LineRenderer& line, const engine::Vector3& viewer, TexturedGeometry& geometry) {

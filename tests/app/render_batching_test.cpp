@@ -13,9 +13,13 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "content/blob_shadow.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/mesh_filter.h"
 #include "engine/graphics/mesh_builder.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/ui/canvas_registry.h"
 
 namespace {
@@ -76,6 +80,86 @@ TEST_F(RenderBatching, AMeshNobodyShowsIsFreedAtTheNextFrame) {
     Render();
     EXPECT_EQ(renderer->Stats().distinctMeshes, 0u);
     EXPECT_EQ(renderer->Stats().drawCalls, 0);
+}
+
+// Each kind of drawn thing, made on an object of its own: it costs one draw call while it shows.
+struct DrawnKind {
+    const char* name;
+    engine::Behaviour& (*make)(engine::GameObject& object);
+    // Run before each frame: particles show only once emitted.
+    void (*refresh)(engine::Behaviour& drawn);
+};
+
+const DrawnKind DrawnKinds[] = {
+    {"mesh renderer",
+     [](engine::GameObject& object) -> engine::Behaviour& {
+         content::ShowMesh(object, std::make_shared<const engine::Mesh>(
+                                       engine::MeshBuilder::Box({1, 1, 1}, engine::Color::White())));
+         return *object.GetComponent<engine::MeshRenderer>();
+     },
+     [](engine::Behaviour&) {}},
+    {"line renderer",
+     [](engine::GameObject& object) -> engine::Behaviour& {
+         auto& line = object.AddComponent<engine::LineRenderer>();
+         const engine::Vector3 points[] = {{0.0f, 0.0f, 5.0f}, {1.0f, 0.0f, 5.0f}};
+         line.SetPositions(points);
+         return line;
+     },
+     [](engine::Behaviour&) {}},
+    {"particle system", [](engine::GameObject& object) -> engine::Behaviour& { return object.AddComponent<engine::ParticleSystem>(); },
+     [](engine::Behaviour& drawn) { static_cast<engine::ParticleSystem&>(drawn).Play(); }},
+    {"blob shadow", [](engine::GameObject& object) -> engine::Behaviour& { return object.AddComponent<content::BlobShadow>(); },
+     [](engine::Behaviour&) {}},
+};
+
+TEST_F(RenderBatching, WhatIsSwitchedOffOrDestroyedIsNotDrawnAndWhatIsSwitchedBackOnIs) {
+    for (const DrawnKind& kind : DrawnKinds) {
+        SCOPED_TRACE(kind.name);
+        engine::GameObject& object = scene->CreateGameObject(kind.name);
+        engine::Behaviour& drawn = kind.make(object);
+        auto drawCalls = [&] {
+            kind.refresh(drawn);
+            Render();
+            return renderer->Stats().drawCalls;
+        };
+        EXPECT_EQ(drawCalls(), 1);
+        drawn.SetEnabled(false);
+        EXPECT_EQ(drawCalls(), 0);
+        drawn.SetEnabled(true);
+        EXPECT_EQ(drawCalls(), 1);
+        object.SetActive(false);
+        EXPECT_EQ(drawCalls(), 0);
+        object.SetActive(true);
+        EXPECT_EQ(drawCalls(), 1);
+        engine::Object::Destroy(object);
+        runtime.Step(1.0f / 60.0f);
+        Render();
+        EXPECT_EQ(renderer->Stats().drawCalls, 0);
+    }
+}
+
+TEST_F(RenderBatching, AMeshRendererDrawsWhicheverFilterItsObjectHasNow) {
+    const auto box = std::make_shared<const engine::Mesh>(engine::MeshBuilder::Box({1, 1, 1}, engine::Color::White()));
+    engine::GameObject& object = scene->CreateGameObject("Box");
+    object.AddComponent<engine::MeshRenderer>();
+    Render();
+    EXPECT_EQ(renderer->Stats().meshInstances, 0u);
+
+    // A filter added after the renderer is found, and a second one waits behind the first.
+    auto& first = object.AddComponent<engine::MeshFilter>(box);
+    object.AddComponent<engine::MeshFilter>(box);
+    Render();
+    EXPECT_EQ(renderer->Stats().meshInstances, 1u);
+
+    engine::Object::Destroy(first);
+    runtime.Step(1.0f / 60.0f);
+    Render();
+    EXPECT_EQ(renderer->Stats().meshInstances, 1u) << "the second filter takes over";
+
+    engine::Object::Destroy(*object.GetComponent<engine::MeshFilter>());
+    runtime.Step(1.0f / 60.0f);
+    Render();
+    EXPECT_EQ(renderer->Stats().meshInstances, 0u);
 }
 
 TEST_F(RenderBatching, AWindowWithNoPixelsDrawsNothing) {

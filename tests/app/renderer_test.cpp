@@ -15,7 +15,10 @@
 #include "engine/graphics/mesh_builder.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -66,6 +69,26 @@ protected:
         rect.SetAnchoredPosition({0.0f, 0.0f});
         return rect;
     }
+
+    // Large letters across the whole screen, centred.
+    engine::Text& AddScreenText(const std::string& value) {
+        auto& text = AddOverlayRect({0.0f, 0.0f}, {1.0f, 1.0f}).GetGameObject().AddComponent<engine::Text>();
+        // In canvas units: the 96-pixel screen is 1080 of them wide.
+        text.SetFontSize(400);
+        text.SetAlignment(engine::TextAnchor::MiddleCenter);
+        text.SetText(value);
+        return text;
+    }
+
+    [[nodiscard]] int CountPixels(bool (*test)(const Pixel&)) const {
+        int matching = 0;
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                matching += test(At(x, y)) ? 1 : 0;
+            }
+        }
+        return matching;
+    }
 };
 
 TEST_F(RenderScene, ClearsToTheCameraColour) {
@@ -74,6 +97,21 @@ TEST_F(RenderScene, ClearsToTheCameraColour) {
     EXPECT_TRUE(Near(Center(), Clear));
     EXPECT_TRUE(Near(At(0, 0), Clear));
     EXPECT_EQ(renderer->Stats().drawCalls, 0);
+}
+
+TEST_F(RenderScene, TheCameraKeptAcrossScenesIsLookedThroughElseTheOldestSwitchedOn) {
+    engine::Camera& first = AddCamera({0.0f, 0.0f, -5.0f}, engine::Color::Red());
+    engine::Camera& second = AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 1.0f, 0.0f, 1.0f});
+    engine::Camera& kept = AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 1.0f, 1.0f});
+    engine::Object::DontDestroyOnLoad(kept.GetGameObject());
+    Render();
+    EXPECT_TRUE(Near(Center(), kept.ClearColor()));
+    kept.SetEnabled(false);
+    Render();
+    EXPECT_TRUE(Near(Center(), first.ClearColor()));
+    first.GetGameObject().SetActive(false);
+    Render();
+    EXPECT_TRUE(Near(Center(), second.ClearColor()));
 }
 
 TEST_F(RenderScene, DrawsAMeshInItsVertexColourLitByTheLight) {
@@ -194,6 +232,92 @@ TEST_F(RenderScene, AnOverlayImageCoversItsRectangleOverTheWorld) {
     EXPECT_TRUE(Near(At(Width * 3 / 4, Height * 3 / 4), Orange));
 }
 
+// The interface is kept from frame to frame: each change below, made after frames in which nothing
+// changed, must still show in the next frame. The image starts red on the lower-left quarter.
+struct InterfaceChange {
+    const char* name;
+    void (*apply)(engine::RectTransform& rect, engine::Image& image);
+    engine::Color lowerLeft;
+    engine::Color upperRight;
+};
+
+const InterfaceChange InterfaceChanges[] = {
+    {"colour", [](engine::RectTransform&, engine::Image& image) { image.SetColor(engine::Color{0.0f, 0.0f, 1.0f, 1.0f}); },
+     engine::Color{0.0f, 0.0f, 1.0f, 1.0f}, Clear},
+    {"tint", [](engine::RectTransform&, engine::Image& image) { image.SetTint({0.0f, 1.0f, 0.0f, 1.0f}); },
+     {0.0f, 0.0f, 0.0f, 1.0f}, Clear},
+    {"fill",
+     [](engine::RectTransform&, engine::Image& image) {
+         image.SetType(engine::ImageType::Filled);
+         image.SetFillAmount(0.0f);
+     },
+     Clear, Clear},
+    {"rectangle", [](engine::RectTransform& rect, engine::Image&) { rect.SetAnchors({0.5f, 0.5f}, {1.0f, 1.0f}); },
+     Clear, engine::Color::Red()},
+    {"transform moved by hand",
+     [](engine::RectTransform& rect, engine::Image&) {
+         const engine::Vector3 at = rect.GetTransform().LocalPosition();
+         rect.GetTransform().SetLocalPosition(at + engine::Vector3(540.0f, 960.0f, 0.0f));
+     },
+     Clear, engine::Color::Red()},
+    {"parent moved by hand",
+     [](engine::RectTransform& rect, engine::Image&) {
+         engine::Transform& canvas = *rect.GetTransform().Parent();
+         canvas.SetLocalPosition(canvas.LocalPosition() + engine::Vector3(48.0f, 64.0f, 0.0f));
+     },
+     Clear, engine::Color::Red()},
+    {"image switched off", [](engine::RectTransform&, engine::Image& image) { image.SetEnabled(false); }, Clear, Clear},
+    {"object switched off", [](engine::RectTransform& rect, engine::Image&) { rect.GetGameObject().SetActive(false); },
+     Clear, Clear},
+    {"group faded out",
+     [](engine::RectTransform& rect, engine::Image&) {
+         rect.GetTransform().Parent()->GetGameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.0f);
+     },
+     Clear, Clear},
+    {"destroyed",
+     [](engine::RectTransform& rect, engine::Image&) {
+         engine::Object::Destroy(rect.GetGameObject());
+         engine::Runtime::Current().Step(1.0f / 60.0f);
+     },
+     Clear, Clear},
+};
+
+TEST_F(RenderScene, AnInterfaceChangedAfterIdleFramesIsDrawnAsItIsNow) {
+    AddCamera({0.0f, 0.0f, -5.0f}, Clear);
+    for (const InterfaceChange& change : InterfaceChanges) {
+        SCOPED_TRACE(change.name);
+        engine::RectTransform& rect = AddOverlayRect({0.0f, 0.0f}, {0.5f, 0.5f});
+        auto& image = rect.GetGameObject().AddComponent<engine::Image>();
+        image.SetColor(engine::Color::Red());
+        engine::GameObject& canvas = rect.GetTransform().Parent()->GetGameObject();
+        for (int frame = 0; frame < 3; ++frame) {
+            Render();
+        }
+        ASSERT_TRUE(Near(At(Width / 4, Height / 4), engine::Color::Red()));
+        change.apply(rect, image);
+        Render();
+        EXPECT_TRUE(Near(At(Width / 4, Height / 4), change.lowerLeft));
+        EXPECT_TRUE(Near(At(Width * 3 / 4, Height * 3 / 4), change.upperRight));
+        // Each case starts from an empty screen.
+        engine::Object::Destroy(canvas);
+        runtime->Step(1.0f / 60.0f);
+    }
+}
+
+TEST_F(RenderScene, TextChangedAfterIdleFramesIsDrawnAnew) {
+    AddCamera({0.0f, 0.0f, -5.0f}, engine::Color::Black());
+    engine::Text& text = AddScreenText("<color=#FF0000>MM</color>");
+    const auto isRed = [](const Pixel& p) { return p.r > 200 && p.g < 60; };
+    const auto isGreen = [](const Pixel& p) { return p.g > 200 && p.r < 60; };
+    Render();
+    Render();
+    ASSERT_GT(CountPixels(isRed), 100);
+    text.SetText("<color=#00FF00>MM</color>");
+    Render();
+    EXPECT_EQ(CountPixels(isRed), 0);
+    EXPECT_GT(CountPixels(isGreen), 100);
+}
+
 TEST_F(RenderScene, AFilledBarShowsItsShare) {
     AddCamera({0.0f, 0.0f, -5.0f}, Clear);
     engine::RectTransform& rect = AddOverlayRect({0.0f, 0.0f}, {1.0f, 1.0f});
@@ -221,12 +345,7 @@ TEST_F(RenderScene, ASpriteShowsItsDrawnIcon) {
 
 TEST_F(RenderScene, TextIsDrawnInTheColoursOfItsRuns) {
     AddCamera({0.0f, 0.0f, -5.0f}, engine::Color::Black());
-    engine::RectTransform& rect = AddOverlayRect({0.0f, 0.0f}, {1.0f, 1.0f});
-    auto& text = rect.GetGameObject().AddComponent<engine::Text>();
-    // In canvas units: the 96-pixel screen is 1080 of them wide.
-    text.SetFontSize(400);
-    text.SetAlignment(engine::TextAnchor::MiddleCenter);
-    text.SetText("<color=#FF0000>MM</color>\n<color=#00FF00>MM</color>");
+    AddScreenText("<color=#FF0000>MM</color>\n<color=#00FF00>MM</color>");
     Render();
     int red = 0;
     int green = 0;

@@ -3,6 +3,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/component.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/ray.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
@@ -12,8 +13,8 @@ namespace engine {
 // A view of the scene from the object's transform, looking along its forward (+Z) with its up as
 // up; scale is ignored. Screen points are in pixels from the lower-left corner of a view
 // `screenSize` pixels large; viewport points run 0 to 1 across it. A screen point's z is the
-// distance in front of the camera, in world units.
-class Camera : public Behaviour {
+// distance in front of the camera, in world units. Listed in DrawList<Camera> while switched on.
+class Camera : public Behaviour, public DrawListSlot {
 public:
     // Vertical, in degrees.
     [[nodiscard]] float FieldOfView() const { return fieldOfView; }
@@ -40,6 +41,9 @@ public:
     // From the near plane through the point into the scene.
     [[nodiscard]] Ray ScreenPointToRay(const Vector2& screen, const Vector2& screenSize) const;
     [[nodiscard]] Ray ViewportPointToRay(const Vector2& viewport, const Vector2& screenSize) const;
+
+    void OnEnable() override { DrawList<Camera>::Join(*this); }
+    void OnDisable() override { DrawList<Camera>::Leave(*this); }
 
 private:
     // Half the view's width and height at distance `depth` in front of the camera.

@@ -2,13 +2,15 @@
 
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/math/color.h"
 
 namespace engine {
 
 // A directional light, like the sun: it shines along its transform's forward from infinitely far
 // away, so only its rotation matters. `Ambient` lights every surface evenly, whichever way it faces.
-class Light : public Behaviour {
+// Listed in DrawList<Light> while switched on.
+class Light : public Behaviour, public DrawListSlot {
 public:
     [[nodiscard]] const engine::Color& Color() const { return color; }
     void SetColor(const engine::Color& value) { color = value; }
@@ -18,6 +20,9 @@ public:
     void SetAmbient(const engine::Color& value) { ambient = value; }
 
     [[nodiscard]] Vector3 Direction() const { return GetTransform().Forward(); }
+
+    void OnEnable() override { DrawList<Light>::Join(*this); }
+    void OnDisable() override { DrawList<Light>::Leave(*this); }
 
 private:
     engine::Color color = engine::Color::White();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 
@@ -12,8 +13,9 @@ namespace engine {
 
 // A strip through a list of points in world space, drawn with a repeating texture one `Width` wide.
 // The texture slides along the strip at `TextureScrollSpeed` (texture widths per second of game
-// time), which is how a path line seems to flow toward its end.
-class LineRenderer : public Behaviour {
+// time), which is how a path line seems to flow toward its end. Listed in DrawList<LineRenderer>
+// while switched on.
+class LineRenderer : public Behaviour, public DrawListSlot {
 public:
     [[nodiscard]] const std::vector<Vector3>& Positions() const { return positions; }
     // Copies into the points already held, so a line redrawn every frame allocates nothing once it
@@ -38,6 +40,8 @@ public:
 
     // Moves the texture on by one frame of scrolling.
     void Update() override;
+    void OnEnable() override { DrawList<LineRenderer>::Join(*this); }
+    void OnDisable() override { DrawList<LineRenderer>::Leave(*this); }
 
 private:
     std::vector<Vector3> positions;

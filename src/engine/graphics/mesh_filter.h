@@ -22,6 +22,10 @@ public:
     // The mesh's bounds in the object's local space; the point at the origin without a mesh.
     [[nodiscard]] engine::Bounds Bounds() const { return mesh ? mesh->Bounds() : engine::Bounds{}; }
 
+    // Tell the object's mesh renderers, which keep their filter at hand.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::shared_ptr<const Mesh> mesh;
 };

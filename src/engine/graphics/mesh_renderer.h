@@ -4,12 +4,16 @@
 #include <utility>
 
 #include "engine/core/component.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/material.h"
 
 namespace engine {
 
-// Draws the object's MeshFilter with a material while enabled.
-class MeshRenderer : public Behaviour {
+class MeshFilter;
+
+// Draws the object's MeshFilter with a material while enabled. It is listed in the renderer's
+// DrawList<MeshRenderer> while switched on, and knows its filter without looking for it per frame.
+class MeshRenderer : public Behaviour, public DrawListSlot {
 public:
     MeshRenderer() = default;
     explicit MeshRenderer(std::shared_ptr<Material> material) : material(std::move(material)) {}
@@ -23,9 +27,25 @@ public:
     [[nodiscard]] bool CastShadows() const { return castShadows; }
     void SetCastShadows(bool value) { castShadows = value; }
 
+    // The first switched-on filter of the object, or null.
+    [[nodiscard]] const MeshFilter* Filter() const { return filter; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    friend class MeshFilter;
+
+    // The object's filters call these as they are switched on and off.
+    void OnFilterArrived(const MeshFilter& arrived);
+    void OnFilterLeaving(const MeshFilter& leaving);
+    void FindFilter(const MeshFilter* except);
+
     std::shared_ptr<Material> material;
     bool castShadows = true;
+    // Kept right by the filters themselves, which say when they come and go; never followed once
+    // its filter has left.
+    const MeshFilter* filter = nullptr;
 };
 
 } // namespace engine

@@ -20,6 +20,8 @@ public:
 
     void Add(ParticleSystem& system);
     void Remove(ParticleSystem& system);
+    // The switched-on systems, which are also the ones the renderer draws.
+    [[nodiscard]] const std::vector<ParticleSystem*>& Systems() const { return systems; }
     // Moves every added system by `seconds`.
     void Step(float seconds);
 

@@ -48,6 +48,17 @@ bool Canvas::IsRootCanvas() const {
     return true;
 }
 
+void Canvas::NoteContentChange(const GameObject& object, CanvasChange kind) {
+    for (const Transform* t = &object.GetTransform(); t != nullptr; t = t->Parent()) {
+        for (const auto& component : t->GetGameObject().Components()) {
+            if (auto* canvas = dynamic_cast<Canvas*>(component.get())) {
+                ++canvas->lookVersion;
+                canvas->layoutVersion += kind == CanvasChange::Layout ? 1 : 0;
+            }
+        }
+    }
+}
+
 RectTransform& Canvas::GetRectTransform() const { return RectTransform::Require(GetGameObject()); }
 
 void Canvas::Refit() {

@@ -5,11 +5,14 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/ui/canvas_change.h"
+#include "engine/ui/canvas_hit_list.h"
 #include "engine/ui/canvas_scaler.h"
 
 namespace engine {
 
 class EventCamera;
+class GameObject;
 class RectTransform;
 
 enum class CanvasRenderMode {
@@ -54,6 +57,21 @@ public:
     // Fits the canvas to the current screen; the canvas registry calls it when the screen changes.
     void Refit();
 
+    // Counts the changes of a kind (Look counts every change) to the canvas's tree. Caches of the
+    // tree compare it: the geometry with every change, the hit targets with layout changes only.
+    // They see moved transforms through a CanvasTreeSnapshot, since transforms do not report.
+    [[nodiscard]] std::uint64_t ContentVersion(CanvasChange kind) const {
+        return kind == CanvasChange::Look ? lookVersion : layoutVersion;
+    }
+    // Counts a change to `object` in every canvas it lies in (itself included).
+    static void NoteContentChange(const GameObject& object, CanvasChange kind);
+    // Names this canvas for the program's whole life, for caches kept outside it: addresses and
+    // creation indices come back when a new runtime makes its canvases.
+    [[nodiscard]] std::uint64_t CacheKey() const { return cacheKey; }
+
+    // The raycast targets of a root canvas, kept for the raycaster.
+    [[nodiscard]] CanvasHitList& HitList() { return hitList; }
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -69,6 +87,11 @@ private:
     Ref<EventCamera> worldCamera;
     // Set by the registry: breaks ties between equal sorting orders.
     std::uint64_t enableIndex = 0;
+    static inline std::uint64_t cacheKeysMade = 0;
+    const std::uint64_t cacheKey = ++cacheKeysMade;
+    std::uint64_t lookVersion = 0;
+    std::uint64_t layoutVersion = 0;
+    CanvasHitList hitList;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_group.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -19,6 +20,15 @@ bool AnyGroupAt(const GameObject& object, Test test) {
 }
 
 } // namespace
+
+void CanvasGroup::OnEnable() { NoteChange(CanvasChange::Layout); }
+
+void CanvasGroup::OnDisable() { NoteChange(CanvasChange::Layout); }
+
+void CanvasGroup::NoteChange(CanvasChange kind) const {
+    ++changeCount;
+    Canvas::NoteContentChange(GetGameObject(), kind);
+}
 
 float CanvasGroup::AlphaInHierarchy(const GameObject& object) {
     float product = 1.0f;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
+#include "engine/ui/canvas_change.h"
 
 namespace engine {
 
@@ -13,11 +16,19 @@ class GameObject;
 class CanvasGroup : public Behaviour {
 public:
     [[nodiscard]] float Alpha() const { return alpha; }
-    void SetAlpha(float value) { alpha = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
+    void SetAlpha(float value) {
+        Change(alpha, value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value), CanvasChange::Look);
+    }
     [[nodiscard]] bool Interactable() const { return interactable; }
-    void SetInteractable(bool value) { interactable = value; }
+    // Draws nothing differently by itself (the controls below tint themselves), so only counted here.
+    void SetInteractable(bool value) {
+        if (interactable != value) {
+            interactable = value;
+            ++changeCount;
+        }
+    }
     [[nodiscard]] bool BlocksRaycasts() const { return blocksRaycasts; }
-    void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
+    void SetBlocksRaycasts(bool value) { Change(blocksRaycasts, value, CanvasChange::Layout); }
 
     // The product of the alphas of the groups on the object and its ancestors.
     [[nodiscard]] static float AlphaInHierarchy(const GameObject& object);
@@ -27,7 +38,26 @@ public:
     [[nodiscard]] static bool StopsInteractionAt(const GameObject& object);
     [[nodiscard]] static bool LetsRaycastsThroughAt(const GameObject& object);
 
+    // What the group does shows in its canvases' drawing and hit tests (Canvas::ContentVersion).
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Counts every change to a group's settings, or to whether a group is switched on: controls that
+    // show the interactable state of the groups above them need look again only when it moves.
+    [[nodiscard]] static std::uint64_t ChangeCount() { return changeCount; }
+
 private:
+    template <typename T>
+    void Change(T& field, const T& value, CanvasChange kind) {
+        if (field != value) {
+            field = value;
+            NoteChange(kind);
+        }
+    }
+    void NoteChange(CanvasChange kind) const;
+
+    static inline std::uint64_t changeCount = 0;
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

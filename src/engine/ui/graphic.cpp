@@ -1,9 +1,9 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/rect_transform_utility.h"
 
 namespace engine {
 
@@ -24,10 +24,12 @@ engine::Color Graphic::ForRendering(const engine::Color& base) const {
 
 RectTransform& Graphic::GetRectTransform() const { return RectTransform::Require(GetGameObject()); }
 
-bool Graphic::Raycast(const Vector2& screenPoint, const EventCamera* camera) const {
-    return RectTransformUtility::RectangleContainsScreenPoint(GetRectTransform(), screenPoint, camera);
-}
-
 void Graphic::Awake() { RectTransform::Require(GetGameObject()); }
+
+void Graphic::OnEnable() { NoteChange(CanvasChange::Layout); }
+
+void Graphic::OnDisable() { NoteChange(CanvasChange::Layout); }
+
+void Graphic::NoteChange(CanvasChange kind) const { Canvas::NoteContentChange(GetGameObject(), kind); }
 
 } // namespace engine

@@ -45,7 +45,7 @@ void AddQuad(ImageShape& shape, const Rect& rect) {
 
 } // namespace
 
-void Image::SetFillAmount(float value) { fillAmount = std::clamp(value, 0.0f, 1.0f); }
+void Image::SetFillAmount(float value) { Change(fillAmount, std::clamp(value, 0.0f, 1.0f)); }
 
 void Image::GetShape(ImageShape& shape) const {
     shape.count = 0;

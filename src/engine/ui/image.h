@@ -32,15 +32,15 @@ class Image : public Graphic {
 public:
     // Sprites are named; the renderer looks the name up. Empty draws the plain colour.
     [[nodiscard]] const std::string& Sprite() const { return sprite; }
-    void SetSprite(std::string value) { sprite = std::move(value); }
+    void SetSprite(std::string value) { Change(sprite, value); }
     [[nodiscard]] ImageType Type() const { return type; }
-    void SetType(ImageType value) { type = value; }
+    void SetType(ImageType value) { Change(type, value); }
     [[nodiscard]] engine::FillMethod FillMethod() const { return fillMethod; }
-    void SetFillMethod(engine::FillMethod value) { fillMethod = value; }
+    void SetFillMethod(engine::FillMethod value) { Change(fillMethod, value); }
     [[nodiscard]] engine::FillOrigin FillOrigin() const { return fillOrigin; }
-    void SetFillOrigin(engine::FillOrigin value) { fillOrigin = value; }
+    void SetFillOrigin(engine::FillOrigin value) { Change(fillOrigin, value); }
     [[nodiscard]] bool FillClockwise() const { return fillClockwise; }
-    void SetFillClockwise(bool value) { fillClockwise = value; }
+    void SetFillClockwise(bool value) { Change(fillClockwise, value); }
     [[nodiscard]] float FillAmount() const { return fillAmount; }
     // Kept within 0 to 1.
     void SetFillAmount(float value);

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 
@@ -115,9 +116,17 @@ RectTransform* RectTransform::ParentRectTransform() const {
     return parent != nullptr ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
 }
 
-void RectTransform::OnEnable() { NotifyParentListeners(); }
+void RectTransform::OnEnable() {
+    Canvas::NoteContentChange(GetGameObject(), CanvasChange::Layout);
+    NotifyParentListeners();
+}
 
-void RectTransform::OnDisable() { NotifyParentListeners(); }
+void RectTransform::OnDisable() {
+    Canvas::NoteContentChange(GetGameObject(), CanvasChange::Layout);
+    NotifyParentListeners();
+}
+
+void RectTransform::OnDestroy() { Canvas::NoteContentChange(GetGameObject(), CanvasChange::Layout); }
 
 Rect RectTransform::ParentRect() const {
     const RectTransform* parent = ParentRectTransform();
@@ -151,7 +160,10 @@ void RectTransform::Reshape(const Shape& next) { Reshape(next, AnchoredPosition(
 void RectTransform::Reshape(const Shape& next, const Vector2& anchored) {
     const Rect parentRect = ParentRect();
     const Rect before = RectIn(parentRect);
-    shape = next;
+    if (next != shape) {
+        shape = next;
+        Canvas::NoteContentChange(GetGameObject(), CanvasChange::Layout);
+    }
     PlaceAt(anchored, parentRect);
     const Rect after = RectIn(parentRect);
     if (after != before) {

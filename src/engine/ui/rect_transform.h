@@ -72,8 +72,11 @@ public:
     // The rectangle transform of the parent object, or null when the parent has none.
     [[nodiscard]] RectTransform* ParentRectTransform() const;
 
+    // Besides telling the layout listeners, changes of shape and of being switched on or gone are
+    // counted in the enclosing canvases (Canvas::ContentVersion).
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     struct Shape {
@@ -81,6 +84,8 @@ private:
         Vector2 anchorMax{0.5f, 0.5f};
         Vector2 pivot{0.5f, 0.5f};
         Vector2 sizeDelta{100.0f, 100.0f};
+
+        bool operator==(const Shape&) const = default;
     };
 
     // The parent's rectangle, or an empty one at its origin when the parent is no UI element.

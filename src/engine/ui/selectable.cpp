@@ -69,6 +69,13 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::LateUpdate() {
+    // The parent is only compared, never followed.
+    const Transform* parent = GetTransform().Parent();
+    if (groupChangesSeen == CanvasGroup::ChangeCount() && parentSeen == parent) {
+        return;
+    }
+    groupChangesSeen = CanvasGroup::ChangeCount();
+    parentSeen = parent;
     if (CurrentState() != shown) {
         Show(CurrentState());
     }

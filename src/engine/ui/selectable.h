@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
@@ -54,7 +56,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    // Picks up changes of the canvas groups above, which do not announce themselves.
+    // Picks up changes of the canvas groups above, which only count themselves: it looks up the
+    // chain when some group has changed since it last looked, or the control has a new parent.
     void LateUpdate() override;
 
 private:
@@ -69,6 +72,8 @@ private:
     float pressedScale = 0.95f;
     Ref<Graphic> targetGraphic;
     State shown = State::Normal;
+    std::uint64_t groupChangesSeen = 0;
+    const Transform* parentSeen = nullptr;
     // The scale to return to, while the scale transition has shrunk the target.
     bool shrunk = false;
     Vector3 restingScale{1.0f};

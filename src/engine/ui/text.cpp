@@ -13,6 +13,9 @@ void Text::SetText(std::string value) {
 }
 
 void Text::SetRichText(bool value) {
+    if (value == richText) {
+        return;
+    }
     richText = value;
     Parse();
 }
@@ -22,6 +25,7 @@ engine::Color Text::RunColorForRendering(const TextRun& run) const {
 }
 
 void Text::Parse() {
+    NoteChange(CanvasChange::Look);
     if (richText) {
         ParseRichText(text, runs);
         return;

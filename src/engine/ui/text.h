@@ -16,9 +16,9 @@ public:
     [[nodiscard]] const std::string& GetText() const { return text; }
     void SetText(std::string value);
     [[nodiscard]] int FontSize() const { return fontSize; }
-    void SetFontSize(int value) { fontSize = value; }
+    void SetFontSize(int value) { Change(fontSize, value); }
     [[nodiscard]] TextAnchor Alignment() const { return alignment; }
-    void SetAlignment(TextAnchor value) { alignment = value; }
+    void SetAlignment(TextAnchor value) { Change(alignment, value); }
     [[nodiscard]] bool RichText() const { return richText; }
     void SetRichText(bool value);
 

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "ui_scene.h"
 
 namespace {
@@ -182,3 +184,73 @@ TEST_F(UiEventSystem, ADisabledHandlerIsPassedOverAndAnEmptyPressIsHarmless) {
 }
 
 } // namespace
+
+// Taps are tested against targets each canvas keeps from earlier taps; every change below, made
+// after a first tap, must send the next one to what is on top now. Two overlapping buttons, the
+// front one drawn last.
+struct OverlapScreen {
+    ui_test::UiScene ui;
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    engine::Canvas& canvas = ui.MakeCanvas("Canvas");
+    engine::Image& back = Button("back", canvas, At({0, 0}, {200, 200}));
+    engine::Image& front = Button("front", canvas, At({100, 0}, {200, 200}));
+    const Vector2 overlap{590.0f, 960.0f};
+
+    engine::Image& Button(const std::string& name, engine::Component& parent, const ui_test::Placement& placement) {
+        auto& image = ui.Add<engine::Image>(name, parent, placement);
+        image.GetGameObject().AddComponent<PressRecorder>(log);
+        return image;
+    }
+
+    // Who took the press of a tap on the overlap.
+    std::string Pressed() {
+        log->clear();
+        ui.Tap(overlap);
+        return log->empty() ? std::string() : log->front();
+    }
+};
+
+TEST(UiEventSystemChanges, ATapAfterTheInterfaceChangedGoesToWhatIsOnTopNow) {
+    struct Change {
+        const char* name;
+        void (*apply)(OverlapScreen& screen);
+        const char* pressed;
+    };
+    const Change changes[] = {
+        {"front moved away by hand",
+         [](OverlapScreen& s) { s.front.GetTransform().SetLocalPosition({900.0f, 1700.0f, 0.0f}); }, "back:Down"},
+        {"front shrunk to nothing", [](OverlapScreen& s) { s.front.GetRectTransform().SetSizeDelta({0, 0}); },
+         "back:Down"},
+        {"back brought to the top", [](OverlapScreen& s) { s.back.GetTransform().SetAsLastSibling(); }, "back:Down"},
+        {"a cover added on top", [](OverlapScreen& s) { s.Button("cover", s.canvas, At({50, 0}, {400, 400})); },
+         "cover:Down"},
+        {"front no longer a target", [](OverlapScreen& s) { s.front.SetRaycastTarget(false); }, "back:Down"},
+        {"front switched off", [](OverlapScreen& s) { s.front.GetGameObject().SetActive(false); }, "back:Down"},
+        {"front lets the pointer through",
+         [](OverlapScreen& s) { s.front.GetGameObject().AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false); },
+         "back:Down"},
+        {"front destroyed",
+         [](OverlapScreen& s) {
+             engine::Object::Destroy(s.front.GetGameObject());
+             s.ui.Step();
+         },
+         "back:Down"},
+        {"a canvas sorted above",
+         [](OverlapScreen& s) { s.Button("popup", s.ui.MakeCanvas("Popup", 5), At({50, 0}, {300, 300})); },
+         "popup:Down"},
+        {"front masked out by its parent",
+         [](OverlapScreen& s) {
+             engine::RectTransform& holder = s.ui.Element("holder", s.canvas, At({-400, 0}, {100, 100}));
+             holder.GetGameObject().AddComponent<engine::RectMask>();
+             s.front.GetTransform().SetParent(&holder.GetTransform());
+         },
+         "back:Down"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        OverlapScreen screen;
+        ASSERT_EQ(screen.Pressed(), "front:Down");
+        change.apply(screen);
+        EXPECT_EQ(screen.Pressed(), change.pressed);
+    }
+}
