@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,7 @@ public:
 
     template <typename Visit>
     void ForEach(Visit&& visit) {
+        assert(!visiting && "a hook pass was started inside another pass of the same hook");
         visiting = true;
         for (cursor = 0; cursor < entries.size(); ++cursor) {
             if (Component* component = entries[cursor].component) {
