@@ -4,8 +4,9 @@
 //   - items: three objects each (a root with a trigger ball and a pooled behaviour that bobs its model,
 //     a model and a shadow with mesh renderers), taken from a pool and given back a few per frame; a
 //     taken item grows in through a routine;
-//   - workers: five objects each (a root with a nav agent, an animator and a state machine walking
-//     between spots and resting through a routine, a body, a head and two arms that the clips move);
+//   - workers: five objects each (a root with a ball collider that items feel, a nav agent, an animator
+//     and a state machine walking between spots and resting through a routine; a body, a head and two
+//     arms that the clips move);
 //   - tiles: one object each with a mesh renderer;
 //   - buildings: a mesh and a small world-space canvas (an image and a text) that turns to the camera
 //     in LateUpdate.
@@ -94,12 +95,13 @@ public:
         model->SetLocalEulerAngles(Vector3(0.0f, 40.0f * t, 0.0f));
     }
     void OnTriggerEnter(engine::Collider& other) override {
-        if (other.GetGameObject().CompareTag("CollectableResource")) {
+        if (other.GetGameObject().CompareTag("CarryingCharacter")) {
             ++touches;
         }
     }
 
     float phase = 0.0f;
+    // Workers that walked into an item, so that trigger notices reach gameplay code as in the game.
     static inline long long touches = 0;
 
 private:
@@ -258,7 +260,6 @@ public:
         CycleItems();
         clock.FrameBegins();
         runtime.Step(Frame);
-        ++frame;
     }
 
     [[nodiscard]] const StepClock& Clock() const { return clock; }
@@ -317,6 +318,8 @@ private:
             scene.CreateGameObject("ArmLeft", &body).GetTransform().SetLocalPosition({-0.4f, 0.5f, 0.0f});
             scene.CreateGameObject("ArmRight", &body).GetTransform().SetLocalPosition({0.4f, 0.5f, 0.0f});
             worker.GetTransform().SetPosition(Spot(i + 9000, FloorHalfSide - 2.0f));
+            worker.SetTag("CarryingCharacter");
+            worker.AddComponent<engine::SphereCollider>(0.5f);
             worker.AddComponent<engine::NavMeshAgent>();
             worker.AddComponent<engine::Animator>(controller);
             auto& walking = worker.AddComponent<Walking>();
@@ -383,7 +386,6 @@ private:
     std::vector<BobbingItem*> taken;
     int nextItemSpot = 0;
     std::size_t cycleCursor = 0;
-    long long frame = 0;
     StepClock clock{runtime};
 };
 
@@ -396,6 +398,7 @@ void BM_StressSceneFrame(benchmark::State& state) {
     island.ClearClock();
     bench_support::TakeAllocationCount();
     bulletAllocations = 0;
+    BobbingItem::touches = 0;
     for (auto _ : state) {
         island.Step();
     }
@@ -419,6 +422,7 @@ void BM_StressSceneFrame(benchmark::State& state) {
     state.counters["us_destroy"] = perFrame({FrameStep::Destruction});
     state.counters["us_other"] = perFrame({FrameStep::Input, FrameStep::Tweens, FrameStep::Render});
     state.counters["objects"] = static_cast<double>(island.ObjectCount());
+    state.counters["item_touches/frame"] = static_cast<double>(BobbingItem::touches) / frames;
 }
 BENCHMARK(BM_StressSceneFrame)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 

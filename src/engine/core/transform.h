@@ -25,7 +25,9 @@ class GameObject;
 // new value, or the transform was reparented. Keep the version last seen per object and compare:
 //     if (transform.WorldVersion() != seen) { seen = transform.WorldVersion(); refit(transform); }
 // Equal versions mean an unchanged world pose; different ones mean a possible change (a value set and
-// set back still counts). Reading it rebuilds a stale pose, like any world query.
+// set back still counts). Reading it rebuilds a stale pose, like any world query. Since the counter is
+// shared, a version read from any transform is also a moment: `WorldVersion() > moment` tells whether
+// this pose may have changed after it.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner(&owner) {}
