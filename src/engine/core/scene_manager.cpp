@@ -11,6 +11,31 @@
 
 namespace engine {
 
+namespace {
+
+using ScratchObjects = ScratchStack<GameObject*>::Frame;
+
+void CollectTree(GameObject& object, ScratchObjects& out) {
+    out.Push(&object);
+    for (Transform* child : object.GetTransform().Children()) {
+        CollectTree(child->GetGameObject(), out);
+    }
+}
+
+// The root of the change is visited whatever its own flag; below it, an object whose own flag is off
+// was not and will not be active, so its branch is left alone.
+void CollectChanging(GameObject& object, bool isRoot, ScratchObjects& out) {
+    if (!isRoot && !object.ActiveSelf()) {
+        return;
+    }
+    out.Push(&object);
+    for (Transform* child : object.GetTransform().Children()) {
+        CollectChanging(child->GetGameObject(), false, out);
+    }
+}
+
+} // namespace
+
 SceneManager::SceneManager() : persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
 SceneManager::~SceneManager() { UnloadAll(); }
@@ -164,15 +189,8 @@ void SceneManager::LeaveHookLists(const Component& component) {
 
 void SceneManager::OnObjectCreated(std::shared_ptr<GameObject> object, Scene& scene) { scene.Add(std::move(object)); }
 
-void SceneManager::CollectTree(GameObject& object, ScratchStack<GameObject*>::Frame& out) {
-    out.Push(&object);
-    for (Transform* child : object.GetTransform().Children()) {
-        CollectTree(child->GetGameObject(), out);
-    }
-}
-
 void SceneManager::MoveTreeToScene(GameObject& root, Scene& scene) {
-    ScratchStack<GameObject*>::Frame tree(objectScratch);
+    ScratchObjects tree(objectScratch);
     CollectTree(root, tree);
     for (std::size_t i = 0; i < tree.Size(); ++i) {
         GameObject& object = *tree[i];
@@ -186,25 +204,9 @@ void SceneManager::MoveTreeToScene(GameObject& root, Scene& scene) {
     }
 }
 
-namespace {
-
-// The root of the change is visited whatever its own flag; below it, an object whose own flag is off
-// was not and will not be active, so its branch is left alone.
-void CollectChanging(GameObject& object, bool nowActive, bool isRoot, ScratchStack<GameObject*>::Frame& out) {
-    if (!isRoot && !object.ActiveSelf()) {
-        return;
-    }
-    out.Push(&object);
-    for (Transform* child : object.GetTransform().Children()) {
-        CollectChanging(child->GetGameObject(), nowActive, false, out);
-    }
-}
-
-} // namespace
-
 void SceneManager::PropagateActive(GameObject& root, bool nowActive) {
-    ScratchStack<GameObject*>::Frame changing(objectScratch);
-    CollectChanging(root, nowActive, true, changing);
+    ScratchObjects changing(objectScratch);
+    CollectChanging(root, true, changing);
     // Every flag is set before any hook runs, so OnDisable already sees the whole branch switched off.
     for (std::size_t i = 0; i < changing.Size(); ++i) {
         changing[i]->activeInHierarchy = nowActive;
@@ -299,7 +301,7 @@ void SceneManager::DestroyTree(GameObject& object) {
     if (object.destroyed) {
         return;
     }
-    ScratchStack<GameObject*>::Frame tree(objectScratch);
+    ScratchObjects tree(objectScratch);
     CollectTree(object, tree);
     if (object.ActiveInHierarchy()) {
         object.SetActive(false);
@@ -357,9 +359,9 @@ void SceneManager::ProcessDestructions() {
             }
             return false;
         });
-        // By index: OnDestroy may destroy more at once, which nests no further use of this list.
-        for (std::size_t i = 0; i < dueDestroys.size(); ++i) {
-            if (GameObject* object = dueDestroys[i].object.Get()) {
+        // What OnDestroy asks to destroy goes to the pending list, for the next round.
+        for (const PendingDestroy& pending : dueDestroys) {
+            if (GameObject* object = pending.object.Get()) {
                 DestroyTree(*object);
                 destroyedAny = true;
             }

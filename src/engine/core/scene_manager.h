@@ -87,7 +87,6 @@ public:
 private:
     void JoinHookLists(Component& component);
     void LeaveHookLists(const Component& component);
-    void CollectTree(GameObject& object, ScratchStack<GameObject*>::Frame& out);
     void DestroyTree(GameObject& object);
     void DestroyComponent(Component& component);
     void ForEachLiveComponent(const std::function<void(Component&)>& action);
