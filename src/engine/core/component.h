@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/component_hooks.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ public:
     [[nodiscard]] bool IsDestroyed() const { return destroyed; }
     [[nodiscard]] int ExecutionOrder() const { return executionOrder; }
     [[nodiscard]] std::uint64_t CreationIndex() const { return creationIndex; }
+    // Execution-order group, then creation: the order every hook pass visits components in.
+    [[nodiscard]] std::uint64_t UpdateOrderKey() const;
+    [[nodiscard]] FrameHook FrameHooks() const { return frameHooks; }
     [[nodiscard]] virtual bool IsEnabled() const { return true; }
     // Own enabled flag and the object active in the hierarchy.
     [[nodiscard]] bool IsActiveAndEnabled() const;
@@ -65,10 +69,15 @@ protected:
 private:
     friend class GameObject;
     friend class SceneManager;
+    friend class RoutineScheduler;
 
     GameObject* owner = nullptr;
     int executionOrder = 0;
     std::uint64_t creationIndex = 0;
+    // Routines started on this component (a Behaviour) that have not ended; switching off skips the
+    // scheduler when there are none.
+    std::uint32_t runningRoutines = 0;
+    FrameHook frameHooks = FrameHook::None;
     bool awoken = false;
     bool started = false;
     // Whether OnEnable has been called without a matching OnDisable.

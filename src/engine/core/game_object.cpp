@@ -5,78 +5,43 @@
 
 namespace engine {
 
-namespace {
-
-// The root of the change is visited whatever its own flag; below it, an object whose own flag is
-// off was not and will not be active, so its branch is left alone.
-void PropagateActive(GameObject& object, bool nowActive, SceneManager& scenes, bool isRoot) {
-    if (!isRoot && !object.ActiveSelf()) {
-        return;
-    }
-    // Copies, since OnEnable and OnDisable may add components or children.
-    const auto components = object.Components();
-    for (const auto& component : components) {
-        if (nowActive) {
-            scenes.ActivateComponent(*component);
-        } else {
-            scenes.DeactivateComponent(*component);
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
-                behaviour->StopAllRoutines();
-            }
-        }
-    }
-    const auto children = object.GetTransform().Children();
-    for (Transform* child : children) {
-        PropagateActive(child->GetGameObject(), nowActive, scenes, false);
-    }
-}
-
-} // namespace
-
 GameObject::GameObject(std::string name, Scene& scene) : name(std::move(name)), scene(&scene), transform(*this) {}
 
 GameObject::~GameObject() = default;
-
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform; t != nullptr; t = t->Parent()) {
-        if (!t->GetGameObject().activeSelf) {
-            return false;
-        }
-    }
-    return true;
-}
 
 void GameObject::SetActive(bool value) {
     if (activeSelf == value) {
         return;
     }
-    const bool wasActive = ActiveInHierarchy();
     activeSelf = value;
-    OnHierarchyActiveMaybeChanged(wasActive);
+    RefreshActiveInHierarchy();
 }
 
-void GameObject::OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy) {
-    const bool nowActive = ActiveInHierarchy();
-    if (nowActive == wasActiveInHierarchy || destroyed) {
-        return;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform.Parent();
+    const bool nowActive = activeSelf && (parent == nullptr || parent->GetGameObject().activeInHierarchy);
+    if (nowActive != activeInHierarchy) {
+        Runtime::Current().Scenes().PropagateActive(*this, nowActive);
     }
-    PropagateActive(*this, nowActive, Runtime::Current().Scenes(), true);
 }
 
-void GameObject::Attach(std::shared_ptr<Component> component, int executionOrder) {
+void GameObject::Attach(std::shared_ptr<Component> component, int executionOrder, FrameHook frameHooks) {
     SceneManager& scenes = Runtime::Current().Scenes();
-    component->owner = this;
-    component->executionOrder = executionOrder;
-    component->creationIndex = scenes.NextCreationIndex();
-    components.push_back(component);
-    scenes.OnComponentAttached(*component);
+    Component& attached = *component;
+    attached.owner = this;
+    attached.executionOrder = executionOrder;
+    attached.frameHooks = frameHooks;
+    attached.creationIndex = scenes.NextCreationIndex();
+    components.push_back(std::move(component));
+    scenes.OnComponentAttached(attached);
 }
 
 void GameObject::NotifyTransformChildrenChanged() {
-    const auto snapshot = components;
-    for (const auto& component : snapshot) {
-        if (component->awoken && component->IsActiveAndEnabled()) {
-            component->OnTransformChildrenChanged();
+    // By index: a listener may add components (a removed one lives on until the end of the frame).
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& component = *components[i];
+        if (component.awoken && component.IsActiveAndEnabled()) {
+            component.OnTransformChildrenChanged();
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     void SetName(std::string value) { name = std::move(value); }
     [[nodiscard]] const std::string& Tag() const { return tag; }
     void SetTag(std::string value) { tag = std::move(value); }
-    [[nodiscard]] bool CompareTag(const std::string& value) const { return tag == value; }
+    [[nodiscard]] bool CompareTag(std::string_view value) const { return tag == value; }
     [[nodiscard]] int Layer() const { return layer; }
     void SetLayer(int value) { layer = value; }
 
@@ -37,15 +38,15 @@ public:
     [[nodiscard]] Ref<GameObject> SelfRef() { return Ref<GameObject>(shared_from_this()); }
 
     [[nodiscard]] bool ActiveSelf() const { return activeSelf; }
-    // Own flag and every ancestor's.
-    [[nodiscard]] bool ActiveInHierarchy() const;
+    // Own flag and every ancestor's; kept up to date when a flag or a parent changes.
+    [[nodiscard]] bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
 
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& result = *component;
-        Attach(component, ExecutionOrderOf<T>());
+        Attach(std::move(component), ExecutionOrderOf<T>(), FrameHooksOf<T>());
         return result;
     }
 
@@ -122,16 +123,20 @@ private:
     friend class SceneManager;
     friend class Scene;
 
-    void Attach(std::shared_ptr<Component> component, int executionOrder);
-    void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
+    void Attach(std::shared_ptr<Component> component, int executionOrder, FrameHook frameHooks);
+    // Called when the own flag or the parent changed.
+    void RefreshActiveInHierarchy();
     void NotifyTransformChildrenChanged();
 
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
     bool activeSelf = true;
+    bool activeInHierarchy = true;
     bool destroyed = false;
     Scene* scene;
+    // Where the scene keeps this object, so that removing it is one step.
+    std::size_t sceneIndex = 0;
     Transform transform;
     std::vector<std::shared_ptr<Component>> components;
 };

@@ -11,13 +11,13 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    explicit Ref(const std::shared_ptr<T>& target) : target(target) {}
+    explicit Ref(const std::shared_ptr<T>& target) : target(target), raw(target.get()) {}
     template <typename U>
-    Ref(const Ref<U>& other) : target(other.Weak()) {}
+    Ref(const Ref<U>& other) : target(other.Weak()), raw(other.raw) {}
 
+    // Checks that the target is alive without locking it: per-frame code reads many references.
     [[nodiscard]] T* Get() const {
-        T* raw = target.lock().get();
-        if (raw == nullptr || raw->IsDestroyed()) {
+        if (target.expired() || raw->IsDestroyed()) {
             return nullptr;
         }
         return raw;
@@ -26,7 +26,10 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
 
-    void Reset() { target.reset(); }
+    void Reset() {
+        target.reset();
+        raw = nullptr;
+    }
     [[nodiscard]] const std::weak_ptr<T>& Weak() const { return target; }
 
     // Two references are equal when they name the same live target; dead ones equal empty ones.
@@ -37,7 +40,12 @@ public:
     bool operator==(const T* other) const { return Get() == other; }
 
 private:
+    template <typename U>
+    friend class Ref;
+
     std::weak_ptr<T> target;
+    // The target's address, read only while `target` has not expired.
+    T* raw = nullptr;
 };
 
 } // namespace engine

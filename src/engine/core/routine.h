@@ -1,12 +1,14 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <type_traits>
 #include <utility>
 
 #include "engine/core/inline_predicate.h"
+#include "engine/core/routine_frame_pool.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -60,6 +62,9 @@ public:
         RoutineWait wait;
         RoutineScheduler* scheduler = nullptr;
         Behaviour* owner = nullptr;
+
+        static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFramePool::Release(frame, size); }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

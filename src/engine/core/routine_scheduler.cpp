@@ -24,24 +24,40 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     handle.promise().owner = &owner;
     const std::uint64_t id = nextId++;
     entries.push_back(Entry{id, handle, owner.SelfRef<Behaviour>(), &owner});
+    ++owner.runningRoutines;
     Resume(id);
     return RoutineHandle(id);
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (Entry* entry = Find(handle.Id())) {
-        entry->finished = true;
+        Finish(*entry);
     }
     Compact();
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
+    if (owner.runningRoutines == 0) {
+        return;
+    }
     for (Entry& entry : entries) {
         if (entry.ownerAddress == &owner) {
-            entry.finished = true;
+            Finish(entry);
         }
     }
     Compact();
+}
+
+void RoutineScheduler::Finish(Entry& entry) {
+    if (entry.finished) {
+        return;
+    }
+    entry.finished = true;
+    ++finishedCount;
+    // The owner's memory lives as long as its shared pointer does, destroyed or not.
+    if (!entry.owner.Weak().expired()) {
+        --entry.ownerAddress->runningRoutines;
+    }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -55,12 +71,9 @@ std::size_t RoutineScheduler::RunningCount() const {
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) {
-    for (Entry& entry : entries) {
-        if (entry.id == id) {
-            return &entry;
-        }
-    }
-    return nullptr;
+    const auto found = std::lower_bound(entries.begin(), entries.end(), id,
+                                        [](const Entry& entry, std::uint64_t key) { return entry.id < key; });
+    return found != entries.end() && found->id == id ? &*found : nullptr;
 }
 
 const RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) const {
@@ -89,7 +102,7 @@ void RoutineScheduler::Resume(std::uint64_t id) {
     }
     Behaviour* owner = entry->owner.Get();
     if (owner == nullptr || !owner->GetGameObject().ActiveInHierarchy()) {
-        entry->finished = true;
+        Finish(*entry);
         return;
     }
     ++passDepth;
@@ -101,7 +114,7 @@ void RoutineScheduler::Resume(std::uint64_t id) {
     entry = Find(id);
     entry->running = false;
     if (handle.done()) {
-        entry->finished = true;
+        Finish(*entry);
     }
     const bool ended = entry->finished;
     if (ended) {
@@ -125,7 +138,8 @@ void RoutineScheduler::ResumeEndOfFrame() {
     ResumeEach([](const Entry& entry) { return entry.handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame; });
 }
 
-void RoutineScheduler::ResumeEach(const std::function<bool(const Entry&)>& due) {
+template <typename Due>
+void RoutineScheduler::ResumeEach(const Due& due) {
     ++passDepth;
     // Routines started during this pass wait for the next one.
     const std::size_t count = entries.size();
@@ -141,13 +155,13 @@ void RoutineScheduler::ResumeEach(const std::function<bool(const Entry&)>& due) 
 
 void RoutineScheduler::Clear() {
     for (Entry& entry : entries) {
-        entry.finished = true;
+        Finish(entry);
     }
     Compact();
 }
 
 void RoutineScheduler::Compact() {
-    if (passDepth > 0) {
+    if (passDepth > 0 || finishedCount == 0) {
         return;
     }
     for (Entry& entry : entries) {
@@ -157,6 +171,8 @@ void RoutineScheduler::Compact() {
         }
     }
     std::erase_if(entries, [](const Entry& entry) { return entry.finished && !entry.running; });
+    finishedCount = static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const Entry& entry) { return entry.finished; }));
 }
 
 } // namespace engine

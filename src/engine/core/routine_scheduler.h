@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -38,21 +37,27 @@ private:
         std::uint64_t id;
         Routine::Handle handle;
         Ref<Behaviour> owner;
-        const Behaviour* ownerAddress;
+        Behaviour* ownerAddress;
         bool running = false;
         bool finished = false;
     };
 
+    // Entries stay in id order (ids only grow and removal keeps order), so finding one is a search.
     [[nodiscard]] Entry* Find(std::uint64_t id);
     [[nodiscard]] const Entry* Find(std::uint64_t id) const;
     [[nodiscard]] bool IsDue(const Entry& entry) const;
+    // Marks the routine ended; its frame is freed by the next compaction.
+    void Finish(Entry& entry);
     // Resumes one routine and, when it ends, the routines that were waiting for it.
     void Resume(std::uint64_t id);
-    void ResumeEach(const std::function<bool(const Entry&)>& due);
+    template <typename Due>
+    void ResumeEach(const Due& due);
     void Compact();
 
     std::vector<Entry> entries;
     std::uint64_t nextId = 1;
+    // Ended entries not yet compacted away.
+    std::size_t finishedCount = 0;
     int passDepth = 0;
 };
 

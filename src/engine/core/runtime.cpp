@@ -49,15 +49,25 @@ bool Runtime::Exists() { return current != nullptr; }
 void Runtime::Step(double deltaSeconds) {
     Time::Advance(deltaSeconds);
     RunPhase(FramePhase::Input);
+    EndStep(FrameStep::Input);
     RunPhase(FramePhase::Physics);
+    EndStep(FrameStep::Physics);
     scenes.RunStartsAndUpdates();
+    EndStep(FrameStep::Update);
     routines.ResumeDue();
+    EndStep(FrameStep::Routines);
     RunPhase(FramePhase::Tweens);
+    EndStep(FrameStep::Tweens);
     RunPhase(FramePhase::Animators);
+    EndStep(FrameStep::Animators);
     scenes.RunLateUpdates();
+    EndStep(FrameStep::LateUpdate);
     RunPhase(FramePhase::Render);
+    EndStep(FrameStep::Render);
     routines.ResumeEndOfFrame();
+    EndStep(FrameStep::EndOfFrame);
     scenes.ProcessDestructions();
+    EndStep(FrameStep::Destruction);
     // Presses reported between frames (or while the input phase pumps events) belong to the frame
     // that follows them, so the edges are cleared only once this frame is done with them.
     Input::EndFrame();

@@ -14,6 +14,20 @@ namespace engine {
 // Engine services that take part in the frame at fixed points.
 enum class FramePhase { Input, Physics, Tweens, Animators, Render };
 
+// The steps of one frame in the order they run, as told to a step observer.
+enum class FrameStep {
+    Input,
+    Physics,
+    Update,
+    Routines,
+    Tweens,
+    Animators,
+    LateUpdate,
+    Render,
+    EndOfFrame,
+    Destruction,
+};
+
 // The running engine: scenes, routines and the frame loop. One exists at a time (the game's, or a
 // test's); constructing it resets the clocks, input and lifecycle state.
 class Runtime {
@@ -36,6 +50,9 @@ public:
     int AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(int id);
 
+    // Told as each step of a frame ends, so that a profiler can time the steps; none by default.
+    void SetStepObserver(std::function<void(FrameStep)> observer) { stepObserver = std::move(observer); }
+
     // An engine service (physics world, navigation, tweens ...) made on first use and kept for the
     // life of the runtime. A service is constructed from the runtime, so it can add its phase hooks,
     // and outlives every scene object, so components can unregister from it when destroyed.
@@ -57,6 +74,11 @@ public:
 
 private:
     void RunPhase(FramePhase phase);
+    void EndStep(FrameStep step) {
+        if (stepObserver) {
+            stepObserver(step);
+        }
+    }
 
     struct Hook {
         int id;
@@ -67,6 +89,7 @@ private:
     SceneManager scenes;
     RoutineScheduler routines;
     std::vector<Hook> hooks;
+    std::function<void(FrameStep)> stepObserver;
     int nextHookId = 1;
     std::vector<std::pair<std::type_index, std::unique_ptr<void, void (*)(void*)>>> services;
 };

@@ -13,17 +13,24 @@ namespace engine {
 
 namespace {
 
-bool UpdateOrderLess(const Component* a, const Component* b) {
-    if (a->ExecutionOrder() != b->ExecutionOrder()) {
-        return a->ExecutionOrder() < b->ExecutionOrder();
-    }
-    return a->CreationIndex() < b->CreationIndex();
-}
+using ScratchObjects = ScratchStack<GameObject*>::Frame;
 
-void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
-    out.push_back(&object);
+void CollectTree(GameObject& object, ScratchObjects& out) {
+    out.Push(&object);
     for (Transform* child : object.GetTransform().Children()) {
         CollectTree(child->GetGameObject(), out);
+    }
+}
+
+// The root of the change is visited whatever its own flag; below it, an object whose own flag is off
+// was not and will not be active, so its branch is left alone.
+void CollectChanging(GameObject& object, bool isRoot, ScratchObjects& out) {
+    if (!isRoot && !object.ActiveSelf()) {
+        return;
+    }
+    out.Push(&object);
+    for (Transform* child : object.GetTransform().Children()) {
+        CollectChanging(child->GetGameObject(), false, out);
     }
 }
 
@@ -117,7 +124,6 @@ void SceneManager::EndBatch() {
 }
 
 void SceneManager::OnComponentAttached(Component& component) {
-    pendingOrdered.push_back(&component);
     ActivateComponent(component);
 }
 
@@ -138,6 +144,7 @@ void SceneManager::ActivateComponent(Component& component) {
     }
     if (component.IsEnabled() && !component.enabledCalled) {
         component.enabledCalled = true;
+        JoinHookLists(component);
         component.OnEnable();
     }
 }
@@ -145,86 +152,137 @@ void SceneManager::ActivateComponent(Component& component) {
 void SceneManager::DeactivateComponent(Component& component) {
     if (component.enabledCalled) {
         component.enabledCalled = false;
+        LeaveHookLists(component);
         component.OnDisable();
     }
 }
 
-void SceneManager::OnObjectCreated(std::shared_ptr<GameObject> object, Scene& scene) {
-    scene.objects.push_back(std::move(object));
+void SceneManager::JoinHookLists(Component& component) {
+    const FrameHook hooks = component.frameHooks;
+    if (hooks == FrameHook::None) {
+        return;
+    }
+    // Update and LateUpdate wait for Start, so a component with either starts too.
+    if (!component.started) {
+        starting.Add(component);
+    }
+    if (Has(hooks, FrameHook::Update)) {
+        updating.Add(component);
+    }
+    if (Has(hooks, FrameHook::LateUpdate)) {
+        lateUpdating.Add(component);
+    }
 }
+
+void SceneManager::LeaveHookLists(const Component& component) {
+    const FrameHook hooks = component.frameHooks;
+    if (hooks == FrameHook::None) {
+        return;
+    }
+    starting.Remove(component);
+    if (Has(hooks, FrameHook::Update)) {
+        updating.Remove(component);
+    }
+    if (Has(hooks, FrameHook::LateUpdate)) {
+        lateUpdating.Remove(component);
+    }
+}
+
+void SceneManager::OnObjectCreated(std::shared_ptr<GameObject> object, Scene& scene) { scene.Add(std::move(object)); }
 
 void SceneManager::MoveTreeToScene(GameObject& root, Scene& scene) {
-    std::vector<GameObject*> tree;
+    ScratchObjects tree(objectScratch);
     CollectTree(root, tree);
-    for (GameObject* object : tree) {
-        Scene& from = *object->scene;
-        if (&from == &scene) {
+    for (std::size_t i = 0; i < tree.Size(); ++i) {
+        GameObject& object = *tree[i];
+        if (object.scene == &scene) {
             continue;
         }
-        auto found = std::find_if(from.objects.begin(), from.objects.end(),
-                                  [object](const auto& owned) { return owned.get() == object; });
-        if (found != from.objects.end()) {
-            scene.objects.push_back(std::move(*found));
-            from.objects.erase(found);
+        if (std::shared_ptr<GameObject> owned = object.scene->Remove(object)) {
+            scene.Add(std::move(owned));
         }
-        object->scene = &scene;
+        object.scene = &scene;
     }
 }
 
-void SceneManager::MergePending() {
-    if (orderedHasHoles) {
-        std::erase_if(ordered, [](const Component* c) { return c == nullptr; });
-        orderedHasHoles = false;
+void SceneManager::PropagateActive(GameObject& root, bool nowActive) {
+    ScratchObjects changing(objectScratch);
+    CollectChanging(root, true, changing);
+    // Every flag is set before any hook runs, so OnDisable already sees the whole branch switched off.
+    for (std::size_t i = 0; i < changing.Size(); ++i) {
+        changing[i]->activeInHierarchy = nowActive;
     }
-    for (Component* component : pendingOrdered) {
-        if (component->destroyed) {
+    if (root.destroyed) {
+        return;
+    }
+    for (std::size_t i = 0; i < changing.Size(); ++i) {
+        GameObject& object = *changing[i];
+        // A hook run before this object's turn may have switched it back, and dealt with it then.
+        if (object.activeInHierarchy != nowActive) {
             continue;
         }
-        ordered.insert(std::upper_bound(ordered.begin(), ordered.end(), component, UpdateOrderLess), component);
+        // By index: OnEnable and OnDisable may add components.
+        for (std::size_t c = 0; c < object.components.size(); ++c) {
+            Component& component = *object.components[c];
+            if (nowActive) {
+                ActivateComponent(component);
+                continue;
+            }
+            DeactivateComponent(component);
+            if (component.runningRoutines > 0) {
+                // Only behaviours run routines.
+                static_cast<Behaviour&>(component).StopAllRoutines();
+            }
+        }
     }
-    pendingOrdered.clear();
 }
 
 void SceneManager::RunStartsAndUpdates() {
-    MergePending();
+    startableUpTo = creationCounter;
     // Every component that runs this frame has started before the first Update.
-    for (std::size_t i = 0; i < ordered.size(); ++i) {
-        Component* component = ordered[i];
-        if (component && component->awoken && !component->started && component->IsActiveAndEnabled()) {
-            component->started = true;
-            component->Start();
+    starting.ForEach([this](Component& component) {
+        if (component.creationIndex > startableUpTo || !component.IsActiveAndEnabled()) {
+            return;
         }
-    }
-    for (std::size_t i = 0; i < ordered.size(); ++i) {
-        Component* component = ordered[i];
-        if (component && component->started && component->IsActiveAndEnabled()) {
-            component->Update();
+        component.started = true;
+        starting.Remove(component);
+        if (Has(component.frameHooks, FrameHook::Start)) {
+            component.Start();
         }
-    }
+    });
+    updating.ForEach([](Component& component) {
+        if (component.started && component.IsActiveAndEnabled()) {
+            component.Update();
+        }
+    });
 }
 
 void SceneManager::RunLateUpdates() {
-    for (std::size_t i = 0; i < ordered.size(); ++i) {
-        Component* component = ordered[i];
-        if (component && component->started && component->IsActiveAndEnabled()) {
-            component->LateUpdate();
+    lateUpdating.ForEach([](Component& component) {
+        if (component.started && component.IsActiveAndEnabled()) {
+            component.LateUpdate();
         }
-    }
+    });
 }
 
 void SceneManager::ForEachLiveComponent(const std::function<void(Component&)>& action) {
     std::vector<Ref<Component>> snapshot;
-    snapshot.reserve(ordered.size() + pendingOrdered.size());
-    for (Component* component : ordered) {
-        if (component && !component->destroyed) {
-            snapshot.push_back(component->SelfRef<Component>());
+    auto collect = [&snapshot](const Scene& scene) {
+        for (const auto& object : scene.Objects()) {
+            for (const auto& component : object->components) {
+                if (!component->destroyed) {
+                    snapshot.push_back(component->SelfRef<Component>());
+                }
+            }
         }
+    };
+    for (const auto& scene : scenes) {
+        collect(*scene);
     }
-    for (Component* component : pendingOrdered) {
-        if (!component->destroyed) {
-            snapshot.push_back(component->SelfRef<Component>());
-        }
-    }
+    collect(*persistent);
+    std::stable_sort(snapshot.begin(), snapshot.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+        return a->UpdateOrderKey() < b->UpdateOrderKey();
+    });
     for (const Ref<Component>& component : snapshot) {
         if (Component* live = component.Get(); live && live->awoken && live->IsActiveAndEnabled()) {
             action(*live);
@@ -244,42 +302,43 @@ void SceneManager::DestroyTree(GameObject& object) {
     if (object.destroyed) {
         return;
     }
-    std::vector<GameObject*> tree;
+    ScratchObjects tree(objectScratch);
     CollectTree(object, tree);
     if (object.ActiveInHierarchy()) {
         object.SetActive(false);
     }
-    for (GameObject* member : tree) {
-        member->destroyed = true;
-        for (const auto& component : member->components) {
+    for (std::size_t i = 0; i < tree.Size(); ++i) {
+        GameObject& member = *tree[i];
+        member.destroyed = true;
+        for (const auto& component : member.components) {
             component->destroyed = true;
+            // Also for one that a hook switched on again while the tree was being switched off.
+            LeaveHookLists(*component);
         }
     }
-    for (GameObject* member : tree) {
-        const auto components = member->components;
-        for (const auto& component : components) {
-            if (component->awoken) {
-                component->OnDestroy();
+    for (std::size_t i = 0; i < tree.Size(); ++i) {
+        GameObject& member = *tree[i];
+        // By index: OnDestroy may add components (which never wake on a destroyed object).
+        for (std::size_t c = 0; c < member.components.size(); ++c) {
+            Component& component = *member.components[c];
+            if (component.awoken) {
+                component.OnDestroy();
             }
         }
     }
-    orderedHasHoles = true;
     Transform& transform = object.GetTransform();
     if (Transform* parent = transform.Parent()) {
-        std::erase(parent->children, &transform);
-        transform.parent = nullptr;
+        transform.DetachFromParent();
         if (!parent->GetGameObject().destroyed) {
             parent->NotifyChildrenChanged();
         }
     }
     // Memory is released at the end of the frame, so code that is running on a destroyed object
     // (a routine that loaded a scene, say) finishes safely.
-    for (GameObject* member : tree) {
-        auto& owned = member->scene->objects;
-        auto found = std::find_if(owned.begin(), owned.end(), [member](const auto& o) { return o.get() == member; });
-        if (found != owned.end()) {
-            graveyard.push_back(std::move(*found));
-            owned.erase(found);
+    for (std::size_t i = 0; i < tree.Size(); ++i) {
+        GameObject& member = *tree[i];
+        if (std::shared_ptr<GameObject> owned = member.scene->Remove(member)) {
+            graveyard.push_back(std::move(owned));
         }
     }
 }
@@ -290,41 +349,31 @@ void SceneManager::ProcessDestructions() {
     while (destroyedAny) {
         destroyedAny = false;
         const ClockTicks now = Time::GameTicks();
-        std::vector<PendingDestroy> due;
+        dueDestroys.clear();
         std::erase_if(pendingDestroys, [&](const PendingDestroy& pending) {
             if (!pending.object) {
                 return true;
             }
             if (pending.dueTicks <= now) {
-                due.push_back(pending);
+                dueDestroys.push_back(pending);
                 return true;
             }
             return false;
         });
-        for (const PendingDestroy& pending : due) {
+        // What OnDestroy asks to destroy goes to the pending list, for the next round.
+        for (const PendingDestroy& pending : dueDestroys) {
             if (GameObject* object = pending.object.Get()) {
                 DestroyTree(*object);
                 destroyedAny = true;
             }
         }
-        std::vector<std::shared_ptr<Component>> components = std::move(pendingComponentDestroys);
-        pendingComponentDestroys.clear();
-        for (const auto& component : components) {
-            if (component->destroyed) {
-                continue;
+        dueComponentDestroys.clear();
+        dueComponentDestroys.swap(pendingComponentDestroys);
+        for (std::size_t i = 0; i < dueComponentDestroys.size(); ++i) {
+            if (!dueComponentDestroys[i]->destroyed) {
+                DestroyComponent(*dueComponentDestroys[i]);
+                destroyedAny = true;
             }
-            DeactivateComponent(*component);
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
-                behaviour->StopAllRoutines();
-            }
-            component->destroyed = true;
-            if (component->awoken) {
-                component->OnDestroy();
-            }
-            std::erase(component->owner->components, component);
-            componentGraveyard.push_back(component);
-            orderedHasHoles = true;
-            destroyedAny = true;
         }
     }
     if (!pendingSceneLoad.empty()) {
@@ -334,16 +383,35 @@ void SceneManager::ProcessDestructions() {
     ReleaseGraveyard();
 }
 
-void SceneManager::ReleaseGraveyard() {
-    if (!orderedHasHoles && graveyard.empty() && componentGraveyard.empty()) {
-        return;
+void SceneManager::DestroyComponent(Component& component) {
+    DeactivateComponent(component);
+    if (component.runningRoutines > 0) {
+        static_cast<Behaviour&>(component).StopAllRoutines();
     }
-    auto isDead = [](const Component* c) { return c == nullptr || c->destroyed; };
-    std::erase_if(ordered, isDead);
-    std::erase_if(pendingOrdered, isDead);
-    orderedHasHoles = false;
+    component.destroyed = true;
+    LeaveHookLists(component);
+    if (component.awoken) {
+        component.OnDestroy();
+    }
+    auto& owned = component.owner->components;
+    const auto found = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; });
+    if (found != owned.end()) {
+        componentGraveyard.push_back(std::move(*found));
+        owned.erase(found);
+    }
+}
+
+void SceneManager::ReleaseGraveyard() {
+    // The hook lists name no destroyed component (they leave the lists as they die), so freeing is safe.
     graveyard.clear();
     componentGraveyard.clear();
+    starting.CompactIfSparse();
+    updating.CompactIfSparse();
+    lateUpdating.CompactIfSparse();
+    for (auto& scene : scenes) {
+        scene->CompactIfSparse();
+    }
+    persistent->CompactIfSparse();
 }
 
 void SceneManager::UnloadScene(Scene& scene) {

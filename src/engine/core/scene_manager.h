@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/hook_list.h"
 #include "engine/core/ref.h"
+#include "engine/core/scratch_stack.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -75,11 +77,19 @@ public:
     void DeactivateComponent(Component& component);
     void OnObjectCreated(std::shared_ptr<GameObject> object, Scene& scene);
     void MoveTreeToScene(GameObject& root, Scene& scene);
+    // Sets the cached active-in-hierarchy flag of `root` and of every descendant that follows it,
+    // then switches their components on or off.
+    void PropagateActive(GameObject& root, bool nowActive);
     [[nodiscard]] std::uint64_t NextCreationIndex() { return ++creationCounter; }
 
+    // Components visited by each frame pass (for tests and benchmarks).
+    [[nodiscard]] std::size_t UpdateListCount() const { return updating.Count(); }
+
 private:
-    void MergePending();
+    void JoinHookLists(Component& component);
+    void LeaveHookLists(const Component& component);
     void DestroyTree(GameObject& object);
+    void DestroyComponent(Component& component);
     void ForEachLiveComponent(const std::function<void(Component&)>& action);
     void UnloadScene(Scene& scene);
     void ReleaseGraveyard();
@@ -94,14 +104,20 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* active = nullptr;
 
-    // Live components in update order: creation-order group, then creation.
-    std::vector<Component*> ordered;
-    std::vector<Component*> pendingOrdered;
-    bool orderedHasHoles = false;
+    // Switched-on components per hook, in update order: creation-order group, then creation.
+    HookList starting;
+    HookList updating;
+    HookList lateUpdating;
+    // Components created after this index, during the frame's passes, start in the next frame.
+    std::uint64_t startableUpTo = 0;
     std::vector<Ref<Component>> batchQueue;
     int batchDepth = 0;
     std::vector<PendingDestroy> pendingDestroys;
     std::vector<std::shared_ptr<Component>> pendingComponentDestroys;
+    // Reused by the end-of-frame destruction, so that it allocates nothing once warmed up.
+    std::vector<PendingDestroy> dueDestroys;
+    std::vector<std::shared_ptr<Component>> dueComponentDestroys;
+    ScratchStack<GameObject*> objectScratch;
     // Destroyed objects and components, freed once the update lists no longer name them.
     std::vector<std::shared_ptr<GameObject>> graveyard;
     std::vector<std::shared_ptr<Component>> componentGraveyard;

@@ -2,25 +2,94 @@
 
 #include <algorithm>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 
 namespace engine {
 
-Vector3 Transform::Position() const { return parent ? parent->TransformPoint(localPosition) : localPosition; }
+namespace {
+
+// One counter for every transform, so that a version is also a "changed since" stamp.
+std::uint64_t worldVersionCounter = 0;
+
+glm::mat4 LocalMatrix(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+    glm::mat4 matrix = glm::mat4_cast(rotation);
+    matrix[0] *= scale.x;
+    matrix[1] *= scale.y;
+    matrix[2] *= scale.z;
+    matrix[3] = glm::vec4(position, 1.0f);
+    return matrix;
+}
+
+} // namespace
+
+void Transform::MarkWorldStale() {
+    // A stale transform's subtree is already stale: stop there.
+    if (worldStale) {
+        return;
+    }
+    worldStale = true;
+    for (Transform* child : children) {
+        child->MarkWorldStale();
+    }
+}
+
+void Transform::RebuildWorldIfStale() const {
+    if (!worldStale) {
+        return;
+    }
+    const glm::mat4 local = LocalMatrix(localPosition, localRotation, localScale);
+    if (parent != nullptr) {
+        parent->RebuildWorldIfStale();
+        localToWorld = parent->localToWorld * local;
+        worldRotation = parent->worldRotation * localRotation;
+        lossyScale = parent->lossyScale * localScale;
+    } else {
+        localToWorld = local;
+        worldRotation = localRotation;
+        lossyScale = localScale;
+    }
+    worldVersion = ++worldVersionCounter;
+    worldStale = false;
+}
+
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    RebuildWorldIfStale();
+    return localToWorld;
+}
+
+std::uint64_t Transform::WorldVersion() const {
+    RebuildWorldIfStale();
+    return worldVersion;
+}
+
+Vector3 Transform::Position() const {
+    if (parent == nullptr) {
+        return localPosition;
+    }
+    return Vector3(LocalToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+Quaternion Transform::Rotation() const {
+    RebuildWorldIfStale();
+    return worldRotation;
+}
 
 void Transform::SetRotation(const Quaternion& world) {
-    localRotation = parent ? glm::inverse(parent->Rotation()) * world : world;
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * world : world);
 }
 
-Vector3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }
+Vector3 Transform::LossyScale() const {
+    RebuildWorldIfStale();
+    return lossyScale;
+}
 
 void Transform::LookAt(const Vector3& worldTarget) {
     const Vector3 direction = worldTarget - Position();
@@ -30,8 +99,7 @@ void Transform::LookAt(const Vector3& worldTarget) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    const Vector3 inParent = localPosition + localRotation * (localScale * local);
-    return parent ? parent->TransformPoint(inParent) : inParent;
+    return Vector3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
@@ -47,15 +115,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         return;
     }
     const Vector3 worldPosition = Position();
-    const Quaternion worldRotation = Rotation();
+    const Quaternion oldWorldRotation = Rotation();
     const Vector3 worldScale = LossyScale();
-    const bool wasActive = owner->ActiveInHierarchy();
 
     Transform* oldParent = parent;
     if (oldParent) {
         std::erase(oldParent->children, this);
     }
     parent = newParent;
+    // Whatever the local values do below: the chain above has changed.
+    MarkWorldStale();
     if (parent) {
         parent->children.push_back(this);
         // A tree lives in one scene: a child follows its new parent.
@@ -65,13 +134,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     if (worldPositionStays) {
         SetPosition(worldPosition);
-        SetRotation(worldRotation);
+        SetRotation(oldWorldRotation);
         const Vector3 parentScale = parent ? parent->LossyScale() : Vector3(1.0f);
         auto safeDivide = [](float v, float s) { return s != 0.0f ? v / s : v; };
-        localScale = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
-                      safeDivide(worldScale.z, parentScale.z)};
+        SetLocalScale({safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+                       safeDivide(worldScale.z, parentScale.z)});
     }
-    owner->OnHierarchyActiveMaybeChanged(wasActive);
+    owner->RefreshActiveInHierarchy();
     if (oldParent) {
         oldParent->NotifyChildrenChanged();
     }
@@ -123,5 +192,13 @@ Transform& Transform::Root() {
 }
 
 void Transform::NotifyChildrenChanged() { owner->NotifyTransformChildrenChanged(); }
+
+void Transform::DetachFromParent() {
+    if (parent != nullptr) {
+        std::erase(parent->children, this);
+        parent = nullptr;
+        MarkWorldStale();
+    }
+}
 
 } // namespace engine

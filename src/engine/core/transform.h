@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
+
+#include <glm/mat4x4.hpp>
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector.h"
@@ -11,6 +14,20 @@ namespace engine {
 class GameObject;
 
 // Position, rotation and scale of one scene object relative to its parent, and its ordered children.
+//
+// The world pose (matrix, rotation, lossy scale) is cached: a change of a local value or of the parent
+// marks this transform and its subtree stale, and the next world query rebuilds it from the parent's
+// cached pose. Setting a local value to what it already is changes nothing.
+//
+// WorldVersion() lets per-frame systems skip objects that have not moved. It is a stamp from one
+// counter shared by all transforms, taken each time the world pose is rebuilt, so it grows whenever
+// the world pose may have changed: a local value of this transform or of any ancestor was set to a
+// new value, or the transform was reparented. Keep the version last seen per object and compare:
+//     if (transform.WorldVersion() != seen) { seen = transform.WorldVersion(); refit(transform); }
+// Equal versions mean an unchanged world pose; different ones mean a possible change (a value set and
+// set back still counts). Reading it rebuilds a stale pose, like any world query. Since the counter is
+// shared, a version read from any transform is also a moment: `WorldVersion() > moment` tells whether
+// this pose may have changed after it.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner(&owner) {}
@@ -20,13 +37,28 @@ public:
     [[nodiscard]] GameObject& GetGameObject() const { return *owner; }
 
     [[nodiscard]] const Vector3& LocalPosition() const { return localPosition; }
-    void SetLocalPosition(const Vector3& value) { localPosition = value; }
+    void SetLocalPosition(const Vector3& value) {
+        if (value != localPosition) {
+            localPosition = value;
+            MarkWorldStale();
+        }
+    }
     [[nodiscard]] const Quaternion& LocalRotation() const { return localRotation; }
-    void SetLocalRotation(const Quaternion& value) { localRotation = value; }
+    void SetLocalRotation(const Quaternion& value) {
+        if (value != localRotation) {
+            localRotation = value;
+            MarkWorldStale();
+        }
+    }
     [[nodiscard]] const Vector3& LocalScale() const { return localScale; }
-    void SetLocalScale(const Vector3& value) { localScale = value; }
+    void SetLocalScale(const Vector3& value) {
+        if (value != localScale) {
+            localScale = value;
+            MarkWorldStale();
+        }
+    }
     [[nodiscard]] Vector3 LocalEulerAngles() const { return Quaternions::ToEuler(localRotation); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation = Quaternions::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternions::Euler(degrees)); }
 
     [[nodiscard]] Vector3 Position() const;
     void SetPosition(const Vector3& world);
@@ -36,6 +68,10 @@ public:
     void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternions::Euler(degrees)); }
     // Scale of the whole chain, ignoring rotation's shear as is usual for uniform scales.
     [[nodiscard]] Vector3 LossyScale() const;
+    // Local space to world space: the parent's matrix times this transform's translation, rotation and scale.
+    [[nodiscard]] const glm::mat4& LocalToWorldMatrix() const;
+    // See the class comment.
+    [[nodiscard]] std::uint64_t WorldVersion() const;
 
     [[nodiscard]] Vector3 Forward() const { return Rotation() * Vectors::Forward; }
     [[nodiscard]] Vector3 Right() const { return Rotation() * Vectors::Right; }
@@ -66,6 +102,10 @@ public:
 private:
     friend class SceneManager;
     void NotifyChildrenChanged();
+    // Takes this transform out of its parent's children, leaving it a root; no hooks run.
+    void DetachFromParent();
+    void MarkWorldStale();
+    void RebuildWorldIfStale() const;
 
     GameObject* owner;
     Vector3 localPosition{0.0f};
@@ -73,6 +113,13 @@ private:
     Vector3 localScale{1.0f};
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+
+    // The cached world pose; a stale transform's descendants are all stale too.
+    mutable glm::mat4 localToWorld{1.0f};
+    mutable Quaternion worldRotation = Quaternions::Identity();
+    mutable Vector3 lossyScale{1.0f};
+    mutable std::uint64_t worldVersion = 0;
+    mutable bool worldStale = true;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/application.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -13,6 +15,48 @@ using test_support::OrderedRecorder;
 using Journal = std::vector<std::string>;
 
 constexpr float Frame = 1.0f / 60.0f;
+
+// Overrides only Update, and runs a step of the test's choosing in it.
+class UpdateOnly : public engine::Behaviour {
+public:
+    UpdateOnly(Journal& journal, std::string label) : journal(&journal), label(std::move(label)) {}
+    void Update() override {
+        journal->push_back(label + ".Update");
+        if (action) {
+            std::exchange(action, nullptr)();
+        }
+    }
+    std::function<void()> action;
+
+private:
+    Journal* journal;
+    std::string label;
+};
+
+// Overrides only LateUpdate and Start, through a base class in between.
+class LateBase : public engine::Behaviour {
+public:
+    LateBase(Journal& journal, std::string label) : journal(&journal), label(std::move(label)) {}
+    void Start() override { journal->push_back(label + ".Start"); }
+    void LateUpdate() override { journal->push_back(label + ".LateUpdate"); }
+
+private:
+    Journal* journal;
+    std::string label;
+};
+class LateOnly : public LateBase {
+public:
+    using LateBase::LateBase;
+};
+
+class NoFrameHooks : public engine::Component {};
+
+static_assert(engine::FrameHooksOf<NoFrameHooks>() == engine::FrameHook::None);
+static_assert(engine::FrameHooksOf<UpdateOnly>() == engine::FrameHook::Update);
+static_assert(engine::FrameHooksOf<LateOnly>() == (engine::FrameHook::Start | engine::FrameHook::LateUpdate),
+              "an override in a base class between counts");
+static_assert(engine::FrameHooksOf<LifecycleRecorder>() ==
+              (engine::FrameHook::Start | engine::FrameHook::Update | engine::FrameHook::LateUpdate));
 
 class SceneLifecycle : public ::testing::Test {
 protected:
@@ -45,6 +89,119 @@ TEST_F(SceneLifecycle, BatchAwakensInCreationOrderGroups) {
                            "owner.Update", "world.Update", "default.Update",
                            "owner.LateUpdate", "world.LateUpdate", "default.LateUpdate"};
     EXPECT_EQ(journal, expected);
+}
+
+TEST_F(SceneLifecycle, PassesVisitOnlyTheirHooksAndKeepCreationOrderAcrossGroups) {
+    engine::GameObject& first = scene.CreateGameObject("first");
+    first.AddComponent<UpdateOnly>(journal, "a");
+    first.AddComponent<NoFrameHooks>();
+    first.AddComponent<LateOnly>(journal, "b");
+    engine::GameObject& second = scene.CreateGameObject("second");
+    second.AddComponent<OrderedRecorder<-50>>(journal, "early");
+    second.AddComponent<UpdateOnly>(journal, "c");
+    journal.clear();
+    runtime.Step(Frame);
+    runtime.Step(Frame);
+    EXPECT_EQ(journal, (Journal{"early.Start", "b.Start", "early.Update", "a.Update", "c.Update", "early.LateUpdate",
+                                "b.LateUpdate", "early.Update", "a.Update", "c.Update", "early.LateUpdate",
+                                "b.LateUpdate"}));
+    EXPECT_EQ(runtime.Scenes().UpdateListCount(), 3u);
+}
+
+TEST_F(SceneLifecycle, SwitchingOffAndOnAgainKeepsThePlaceInTheOrder) {
+    std::vector<engine::GameObject*> objects;
+    for (const char* label : {"a", "b", "c"}) {
+        objects.push_back(&scene.CreateGameObject(label));
+        objects.back()->AddComponent<UpdateOnly>(journal, label);
+    }
+    runtime.Step(Frame);
+    objects[0]->SetActive(false);
+    objects[1]->GetComponent<UpdateOnly>()->SetEnabled(false);
+    journal.clear();
+    runtime.Step(Frame);
+    EXPECT_EQ(journal, (Journal{"c.Update"}));
+    objects[1]->GetComponent<UpdateOnly>()->SetEnabled(true);
+    objects[0]->SetActive(true);
+    journal.clear();
+    runtime.Step(Frame);
+    EXPECT_EQ(journal, (Journal{"a.Update", "b.Update", "c.Update"}));
+}
+
+// What one component's Update does to the others during the pass, and what the pass then visits.
+struct PassMutation {
+    const char* name;
+    std::function<void(engine::GameObject& earlier, engine::GameObject& later)> act;
+    Journal thisFrame;
+    Journal nextFrame;
+};
+
+class PassMutations : public SceneLifecycle, public ::testing::WithParamInterface<PassMutation> {};
+
+TEST_P(PassMutations, AreSafeAndSeenAsByAPassInOrder) {
+    engine::GameObject& earlier = scene.CreateGameObject("earlier");
+    earlier.AddComponent<UpdateOnly>(journal, "earlier");
+    engine::GameObject& actor = scene.CreateGameObject("actor");
+    auto& acting = actor.AddComponent<UpdateOnly>(journal, "actor");
+    engine::GameObject& later = scene.CreateGameObject("later");
+    later.AddComponent<UpdateOnly>(journal, "later");
+    engine::GameObject& spare = scene.CreateGameObject("spare");
+    spare.AddComponent<UpdateOnly>(journal, "spare");
+    runtime.Step(Frame);
+    spare.SetActive(false);
+    journal.clear();
+
+    acting.action = [&] { GetParam().act(earlier, later); };
+    runtime.Step(Frame);
+    EXPECT_EQ(journal, GetParam().thisFrame);
+    journal.clear();
+    runtime.Step(Frame);
+    EXPECT_EQ(journal, GetParam().nextFrame);
+}
+
+const Journal AllThree{"earlier.Update", "actor.Update", "later.Update"};
+
+INSTANTIATE_TEST_SUITE_P(
+    DuringUpdate, PassMutations,
+    ::testing::Values(
+        PassMutation{"SwitchOffLater", [](auto&, auto& later) { later.SetActive(false); },
+                     {"earlier.Update", "actor.Update"}, {"earlier.Update", "actor.Update"}},
+        PassMutation{"SwitchOffEarlierAndOnAgain",
+                     [](auto& earlier, auto&) {
+                         earlier.SetActive(false);
+                         earlier.SetActive(true);
+                     },
+                     AllThree, AllThree},
+        PassMutation{"DestroyLaterAtTheEndOfTheFrame", [](auto&, auto& later) { engine::Object::Destroy(later); },
+                     AllThree, {"earlier.Update", "actor.Update"}},
+        PassMutation{"DestroyLaterAtOnce",
+                     [](auto&, auto& later) { engine::Runtime::Current().Scenes().DestroyImmediate(later); },
+                     {"earlier.Update", "actor.Update"}, {"earlier.Update", "actor.Update"}},
+        PassMutation{"SwitchOnASpareThatAlreadyStarted",
+                     [](auto& earlier, auto&) {
+                         // Made after the actor, so the pass reaches it in this frame.
+                         for (const auto& object : earlier.GetScene().Objects()) {
+                             if (object->Name() == "spare") {
+                                 object->SetActive(true);
+                             }
+                         }
+                     },
+                     {"earlier.Update", "actor.Update", "later.Update", "spare.Update"},
+                     {"earlier.Update", "actor.Update", "later.Update", "spare.Update"}}),
+    [](const ::testing::TestParamInfo<PassMutation>& info) { return info.param.name; });
+
+TEST_F(SceneLifecycle, ComponentsAddedDuringUpdateStartInTheNextFrame) {
+    engine::GameObject& spawner = scene.CreateGameObject("spawner");
+    auto& spawning = spawner.AddComponent<UpdateOnly>(journal, "spawner");
+    spawning.action = [&] {
+        scene.CreateGameObject("fresh").AddComponent<LifecycleRecorder>(journal, "fresh");
+        scene.CreateGameObject("early").AddComponent<OrderedRecorder<-100>>(journal, "early");
+    };
+    runtime.Step(Frame);
+    EXPECT_EQ(journal, (Journal{"spawner.Update", "fresh.Awake", "fresh.OnEnable", "early.Awake", "early.OnEnable"}));
+    journal.clear();
+    runtime.Step(Frame);
+    EXPECT_EQ(journal, (Journal{"early.Start", "fresh.Start", "early.Update", "spawner.Update", "fresh.Update",
+                                "early.LateUpdate", "fresh.LateUpdate"}));
 }
 
 TEST_F(SceneLifecycle, InactiveObjectsAwakeWhenFirstActivated) {

@@ -55,4 +55,72 @@ TEST_F(TransformHierarchy, SiblingOrderAndCycleRefusal) {
     EXPECT_EQ(parent.Parent(), nullptr) << "a parent cannot become its own child's child";
 }
 
+TEST_F(TransformHierarchy, CachedWorldPoseFollowsEveryAncestor) {
+    engine::Transform& grandchild = scene.CreateGameObject("grandchild", &child).GetTransform();
+    child.SetParent(&parent, false);
+    child.SetLocalPosition({0.0f, 0.0f, 1.0f});
+    grandchild.SetLocalPosition({0.0f, 0.0f, 1.0f});
+    ExpectNear(grandchild.Position(), {0.0f, 0.0f, 2.0f});
+
+    parent.SetPosition({5.0f, 0.0f, 0.0f});
+    ExpectNear(grandchild.Position(), {5.0f, 0.0f, 2.0f});
+    parent.SetEulerAngles({0.0f, 90.0f, 0.0f});
+    ExpectNear(grandchild.Position(), {7.0f, 0.0f, 0.0f});
+    ExpectNear(grandchild.Forward(), engine::Vectors::Right);
+    parent.SetLocalScale({2.0f, 2.0f, 2.0f});
+    ExpectNear(grandchild.Position(), {9.0f, 0.0f, 0.0f});
+    ExpectNear(grandchild.LossyScale(), {2.0f, 2.0f, 2.0f});
+    ExpectNear(engine::Vector3(grandchild.LocalToWorldMatrix()[3]), grandchild.Position());
+    ExpectNear(grandchild.TransformPoint({0.0f, 0.0f, 1.0f}), {11.0f, 0.0f, 0.0f});
+    ExpectNear(grandchild.InverseTransformPoint({11.0f, 0.0f, 0.0f}), {0.0f, 0.0f, 1.0f});
+}
+
+TEST_F(TransformHierarchy, ReparentingRebuildsTheCachedPose) {
+    engine::Transform& other = scene.CreateGameObject("other").GetTransform();
+    other.SetPosition({0.0f, 10.0f, 0.0f});
+    parent.SetPosition({5.0f, 0.0f, 0.0f});
+    child.SetParent(&parent, false);
+    child.SetLocalPosition({1.0f, 0.0f, 0.0f});
+    ExpectNear(child.Position(), {6.0f, 0.0f, 0.0f});
+
+    // The world pose stays.
+    child.SetParent(&other);
+    ExpectNear(child.Position(), {6.0f, 0.0f, 0.0f});
+    ExpectNear(child.LocalPosition(), {6.0f, -10.0f, 0.0f});
+    other.SetPosition({0.0f, 20.0f, 0.0f});
+    ExpectNear(child.Position(), {6.0f, 10.0f, 0.0f});
+
+    // The local values stay.
+    child.SetParent(&parent, false);
+    ExpectNear(child.Position(), {11.0f, -10.0f, 0.0f});
+    child.SetParent(nullptr, false);
+    ExpectNear(child.Position(), {6.0f, -10.0f, 0.0f});
+}
+
+TEST_F(TransformHierarchy, WorldVersionGrowsOnlyWhenTheWorldPoseMayHaveChanged) {
+    child.SetParent(&parent, false);
+    engine::Transform& other = scene.CreateGameObject("other").GetTransform();
+    const std::uint64_t childSeen = child.WorldVersion();
+    const std::uint64_t otherSeen = other.WorldVersion();
+    EXPECT_EQ(child.WorldVersion(), childSeen) << "reading does not change it";
+
+    child.SetLocalPosition(child.LocalPosition());
+    parent.SetPosition(parent.Position());
+    EXPECT_EQ(child.WorldVersion(), childSeen) << "setting a value to itself changes nothing";
+
+    parent.SetLocalRotation(engine::Quaternions::Euler(0.0f, 30.0f, 0.0f));
+    const std::uint64_t afterTurn = child.WorldVersion();
+    EXPECT_GT(afterTurn, childSeen) << "an ancestor turned";
+    EXPECT_EQ(other.WorldVersion(), otherSeen) << "an unrelated transform is untouched";
+
+    // Two changes between reads still read as a change, and a later stamp than any read before.
+    parent.SetLocalPosition({1.0f, 0.0f, 0.0f});
+    parent.SetLocalPosition({2.0f, 0.0f, 0.0f});
+    EXPECT_GT(child.WorldVersion(), afterTurn);
+
+    const std::uint64_t beforeReparent = child.WorldVersion();
+    child.SetParent(&other, false);
+    EXPECT_GT(child.WorldVersion(), beforeReparent);
+}
+
 } // namespace
