@@ -23,6 +23,9 @@ struct Field {
     std::string_view Name;
     Value Record::*Member;
 };
+// Spelled out because clang 14 does not deduce an aggregate's template arguments by itself.
+template <class Record, class Value>
+Field(std::string_view, Value Record::*) -> Field<Record, Value>;
 
 // The saved fields of each record, in the order they are written. Reading and writing both
 // walk these lists, so a record's keys are spelled in one place only.
