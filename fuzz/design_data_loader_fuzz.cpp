@@ -1,7 +1,7 @@
 // Loads design data made from any text. The input is up to four files' texts separated by form feeds,
 // in the order of ContentFiles (text after a fourth form feed is ignored); files the input has no part
-// for keep the default content, so an input without a form feed changes items.json alone. A load either succeeds without errors or fails with at
-// least one, and never crashes.
+// for keep the default content, so an input without a form feed changes items.json alone. A load
+// either succeeds without errors or fails with at least one, and never crashes.
 
 #include <array>
 #include <cstddef>
