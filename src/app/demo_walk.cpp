@@ -10,7 +10,6 @@
 namespace app {
 
 namespace {
-constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int FramesPerSecond = 60;
 } // namespace
 
@@ -22,7 +21,7 @@ int RunDemoWalk(int frames, std::ostream& out) {
     }
     out << std::fixed << std::setprecision(2);
     for (int frame = 1; frame <= frames; ++frame) {
-        runtime.Step(FrameSeconds);
+        runtime.Step(engine::FixedFrameSeconds);
         if (frame % FramesPerSecond != 0) {
             continue;
         }

@@ -9,6 +9,7 @@
 
 #include <stb_truetype.h>
 
+#include "app/font_atlas_cache.h"
 #include "app/ui_atlas.h"
 #include "engine/math/vector.h"
 
@@ -37,9 +38,11 @@ public:
     static constexpr float BakeSize = 36.0f;
 
     // Null, with the reason in `error`, when the file is missing, is not a font or does not fit in
-    // the atlas.
+    // the atlas. With a cache file, the baked characters are read from it when it was made from the
+    // same font file and settings, and written to it otherwise (baking takes most of a start).
     [[nodiscard]] static std::unique_ptr<Font> Load(const std::filesystem::path& path, UiAtlas& atlas,
-                                                    std::string& error);
+                                                    std::string& error,
+                                                    const std::filesystem::path& cacheFile = {});
 
     [[nodiscard]] const Glyph& Find(char32_t codepoint) const;
     // The extra advance between two characters, in baking pixels.
@@ -51,7 +54,8 @@ public:
 
 private:
     Font() = default;
-    [[nodiscard]] bool Bake(char32_t codepoint, UiAtlas& atlas);
+    [[nodiscard]] std::vector<BakedGlyph> BakeAll() const;
+    [[nodiscard]] bool Place(const BakedGlyph& baked, UiAtlas& atlas);
 
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};

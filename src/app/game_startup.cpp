@@ -6,11 +6,18 @@
 #include "content/design_data_loader.h"
 #include "engine/core/log.h"
 #include "engine/platform/data_directory.h"
+#include "engine/platform/preference_store.h"
 
 namespace app {
 
 std::unique_ptr<content::DesignData> StartGame() {
     engine::Log::OpenFile((engine::CreateDataDirectory() / "islewright.log").string());
+    // Two games on one folder would overwrite each other's progress; the first one keeps it.
+    if (engine::PreferenceStore::Shared().InUseElsewhere()) {
+        std::cerr << "islewright: another game is using " << engine::DataDirectory().string() << "; close it first\n";
+        StopGame();
+        return nullptr;
+    }
     const auto folder = content::DefaultContentFolder();
     content::DesignDataLoadResult design = content::LoadDesignData(folder);
     if (!design.Succeeded()) {

@@ -16,10 +16,16 @@ struct WindowSettings {
     int height = 960;
     // Waits for the display between frames; off for runs that render a fixed number of frames.
     bool vsync = true;
+    GlProfile profile = NativeGlProfile;
 };
 
-// The game's SDL2 window: portrait, resizable, high-DPI aware, with an OpenGL 3.3 core context made
-// current and its entry points loaded. SDL's video is started with the window and stopped with it.
+// The profile the development setting ISLEWRIGHT_GL names ("es" or "core"), else the platform's own;
+// an unknown name is logged and ignored.
+[[nodiscard]] GlProfile GlProfileFromEnvironment();
+
+// The game's SDL2 window: portrait, resizable, high-DPI aware, with an OpenGL 3.3 core or ES 3.0
+// context made current and its entry points loaded. SDL's video is started with the window and
+// stopped with it.
 class GameWindow {
 public:
     // Null, with the reason in `error`, when there is no display (or driver) that can give a window
@@ -30,9 +36,12 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
 
     [[nodiscard]] const GlApi& Gl() const { return gl; }
+    // The context the driver gave, as its version and renderer strings name it, for the log.
+    [[nodiscard]] std::string ContextDescription() const;
     // The window's size in screen points, and in framebuffer pixels.
     [[nodiscard]] engine::Vector2 Size() const;
     [[nodiscard]] engine::Vector2 DrawableSize() const;
+    // Shows the frame drawn and hands its work to the driver.
     void Swap();
 
 private:

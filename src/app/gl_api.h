@@ -21,6 +21,7 @@ namespace app {
     X(PFNGLDEPTHFUNCPROC, DepthFunc, glDepthFunc)                                                                      \
     X(PFNGLGETERRORPROC, GetError, glGetError)                                                                         \
     X(PFNGLGETSTRINGPROC, GetString, glGetString)                                                                      \
+    X(PFNGLFLUSHPROC, Flush, glFlush)                                                                                  \
     X(PFNGLPIXELSTOREIPROC, PixelStorei, glPixelStorei)                                                                \
     X(PFNGLREADPIXELSPROC, ReadPixels, glReadPixels)                                                                   \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays, glGenVertexArrays)                                                    \
@@ -61,7 +62,18 @@ namespace app {
     X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced, glDrawElementsInstanced)                                  \
     X(PFNGLDRAWARRAYSINSTANCEDPROC, DrawArraysInstanced, glDrawArraysInstanced)
 
+// The OpenGL a context speaks. Phones have ES 3.0; the desktop has 3.3 core, and ES too through Mesa,
+// so the phones' path can run and be tested here.
+enum class GlProfile { Core33, Es30 };
+
+#ifdef __ANDROID__
+inline constexpr GlProfile NativeGlProfile = GlProfile::Es30;
+#else
+inline constexpr GlProfile NativeGlProfile = GlProfile::Core33;
+#endif
+
 struct GlApi {
+    GlProfile profile = NativeGlProfile;
 #define ISLEWRIGHT_GL_MEMBER(type, name, symbol) type name = nullptr;
     ISLEWRIGHT_GL_FUNCTIONS(ISLEWRIGHT_GL_MEMBER)
 #undef ISLEWRIGHT_GL_MEMBER

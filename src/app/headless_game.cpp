@@ -1,23 +1,22 @@
 #include "app/headless_game.h"
 
 #include "app/game_startup.h"
+#include "app/save_report.h"
 #include "content/game_scene.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "engine/platform/data_directory.h"
 #include "game/items/bag_controller.h"
 
 namespace app {
 
 namespace {
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int FramesPerSecond = 60;
 
 void PrintStatus(std::ostream& out, int second) {
-    out << "second " << second << ": frame " << engine::Time::FrameCount() << ", game time " << engine::Time::GameTime()
-        << " s";
+    out << "second " << second << ": frame " << engine::Time::FrameCount() << ", game time "
+        << engine::Time::GameTimeAsDouble() << " s";
     if (const game::BagController* bag = game::BagController::Instance()) {
         out << ", bag " << bag->GetCount() << "/" << bag->GetCapacity();
     }
@@ -40,7 +39,7 @@ int RunHeadless(int frames, std::ostream& out) {
             return 1;
         }
         for (int frame = 1; frame <= frames; ++frame) {
-            runtime.Step(FrameSeconds);
+            runtime.Step(engine::FixedFrameSeconds);
             if (frame == 1) {
                 engine::Application::AnnounceFocus();
             }
@@ -51,7 +50,10 @@ int RunHeadless(int frames, std::ostream& out) {
         engine::Application::SetFocus(false);
         engine::Application::Quit();
     }
-    out << "stopped after " << frames << " frames; the game was saved in " << engine::DataDirectory().string() << '\n';
+    out << "stopped after " << frames << " frames; ";
+    if (!ReportSave(out)) {
+        status = 1;
+    }
     StopGame();
     return status;
 }

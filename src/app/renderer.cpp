@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "app/debug_overlay.h"
+#include "app/save_failure_notice.h"
 #include "app/leak_check_pause.h"
 #include "app/shader_sources.h"
 #include "app/world_geometry.h"
@@ -19,6 +20,7 @@
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_filter.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/platform/data_directory.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_registry.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -96,7 +98,7 @@ bool Renderer::BuildPasses(std::string& error) {
 }
 
 bool Renderer::LoadInterface(const std::filesystem::path& fontPath, std::string& error) {
-    font = Font::Load(fontPath, atlas, error);
+    font = Font::Load(fontPath, atlas, error, engine::DataDirectory() / FontAtlasCacheName);
     if (!font) {
         return false;
     }
@@ -124,7 +126,8 @@ bool Renderer::LoadInterface(const std::filesystem::path& fontPath, std::string&
     return true;
 }
 
-void Renderer::Render(engine::Runtime& runtime, const engine::Vector2& viewport, const DebugOverlay* overlay) {
+void Renderer::Render(engine::Runtime& runtime, const engine::Vector2& viewport, const DebugOverlay* overlay,
+                      const SaveFailureNotice* notice) {
     stats = RenderStats{};
     // A window with no pixels (minimised) has nothing to draw into, and no aspect to project with.
     if (viewport.x < 1.0f || viewport.y < 1.0f) {
@@ -136,7 +139,7 @@ void Renderer::Render(engine::Runtime& runtime, const engine::Vector2& viewport,
     if (camera != nullptr) {
         CollectWorld(*camera);
     }
-    CollectInterface(runtime, viewport, overlay);
+    CollectInterface(runtime, viewport, overlay, notice);
 
     // Only GL calls from here on, none of which allocates for the renderer. The driver compiles a
     // variant of a shader the first time it draws with new state and keeps part of it for good.
@@ -183,7 +186,7 @@ void Renderer::CollectWorld(const engine::Camera& camera) {
 }
 
 void Renderer::CollectInterface(engine::Runtime& runtime, const engine::Vector2& viewport,
-                                const DebugOverlay* overlay) {
+                                const DebugOverlay* overlay, const SaveFailureNotice* notice) {
     worldInterface.Clear();
     overlayInterface.Clear();
     const std::vector<engine::Canvas*>& canvases = runtime.Service<engine::CanvasRegistry>().Canvases();
@@ -208,6 +211,21 @@ void Renderer::CollectInterface(engine::Runtime& runtime, const engine::Vector2&
         batcher->AddText({overlay->Runs(), {&white, 1}, fontSize, engine::TextAnchor::UpperLeft, text}, RectToWorld{},
                          overlayInterface);
     }
+    if (notice != nullptr && notice->Visible()) {
+        AddNotice(*notice, viewport);
+    }
+}
+
+void Renderer::AddNotice(const SaveFailureNotice& notice, const engine::Vector2& viewport) {
+    // A dark red band across the top, over everything, in type sized to the screen; long reasons wrap.
+    const float fontSize = std::max(14.0f, viewport.y / 45.0f);
+    const float height = fontSize * 4.0f;
+    const engine::Rect band{0.0f, viewport.y - height, viewport.x, height};
+    const engine::Rect text{band.x + fontSize * 0.5f, band.y, band.width - fontSize, band.height};
+    const engine::Color white = engine::Color::White();
+    batcher->AddRect(band, engine::Color{0.55f, 0.08f, 0.08f, 0.92f}, RectToWorld{}, overlayInterface);
+    batcher->AddText({notice.Runs(), {&white, 1}, fontSize, engine::TextAnchor::MiddleCenter, text}, RectToWorld{},
+                     overlayInterface);
 }
 
 void Renderer::DrawWorld(const engine::Camera& camera, const engine::Vector2& viewport) {

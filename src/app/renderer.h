@@ -25,6 +25,7 @@ class Runtime;
 namespace app {
 
 class DebugOverlay;
+class SaveFailureNotice;
 
 // What the last frame cost the GPU, in the units that matter on a phone.
 struct RenderStats {
@@ -37,7 +38,8 @@ struct RenderStats {
 // Draws what the loaded scenes hold, as the first switched-on camera sees them, through OpenGL 3.3
 // core (or ES 3.0): lit vertex-coloured meshes in one instanced call per mesh, the sea, blob shadows,
 // particles and lines, then the world-space canvases, then the overlay canvases over everything
-// (and the frame statistics, when shown). Without a camera only the overlay is drawn, over black.
+// (and the frame statistics and a failed save's notice, when shown). Without a camera only the overlay is
+// drawn, over black.
 class Renderer {
 public:
     // Null, with the reason in `error`, when a shader does not build or the font cannot be read.
@@ -49,7 +51,8 @@ public:
 
     // One frame into the bound framebuffer, `viewport` pixels large (nothing for an empty one). Lays
     // out dirty layouts first, since it runs in the render phase where they are rebuilt.
-    void Render(engine::Runtime& runtime, const engine::Vector2& viewport, const DebugOverlay* overlay = nullptr);
+    void Render(engine::Runtime& runtime, const engine::Vector2& viewport, const DebugOverlay* overlay = nullptr,
+                const SaveFailureNotice* notice = nullptr);
 
     [[nodiscard]] const RenderStats& Stats() const { return stats; }
 
@@ -89,7 +92,9 @@ private:
     [[nodiscard]] bool LoadInterface(const std::filesystem::path& fontPath, std::string& error);
 
     void CollectWorld(const engine::Camera& camera);
-    void CollectInterface(engine::Runtime& runtime, const engine::Vector2& viewport, const DebugOverlay* overlay);
+    void CollectInterface(engine::Runtime& runtime, const engine::Vector2& viewport, const DebugOverlay* overlay,
+                          const SaveFailureNotice* notice);
+    void AddNotice(const SaveFailureNotice& notice, const engine::Vector2& viewport);
     void DrawWorld(const engine::Camera& camera, const engine::Vector2& viewport);
     void DrawInterface(const engine::Vector2& viewport);
 

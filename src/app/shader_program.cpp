@@ -6,11 +6,14 @@ namespace app {
 
 namespace {
 
-#ifdef __ANDROID__
-constexpr std::string_view VersionLine = "#version 300 es\nprecision highp float;\n";
-#else
-constexpr std::string_view VersionLine = "#version 330 core\n";
-#endif
+std::string_view VersionLine(GlProfile profile) {
+    switch (profile) {
+    case GlProfile::Core33: return "#version 330 core\n";
+    // ES fragment shaders have no default float precision; the desktop's is high.
+    case GlProfile::Es30: return "#version 300 es\nprecision highp float;\n";
+    }
+    return {};
+}
 
 } // namespace
 
@@ -22,8 +25,9 @@ ShaderProgram::~ShaderProgram() {
 
 GLuint ShaderProgram::Compile(GLenum stage, std::string_view source, std::string& error) const {
     const GLuint shader = gl->CreateShader(stage);
-    const char* parts[] = {VersionLine.data(), source.data()};
-    const GLint lengths[] = {static_cast<GLint>(VersionLine.size()), static_cast<GLint>(source.size())};
+    const std::string_view versionLine = VersionLine(gl->profile);
+    const char* parts[] = {versionLine.data(), source.data()};
+    const GLint lengths[] = {static_cast<GLint>(versionLine.size()), static_cast<GLint>(source.size())};
     gl->ShaderSource(shader, 2, parts, lengths);
     gl->CompileShader(shader);
     GLint compiled = GL_FALSE;

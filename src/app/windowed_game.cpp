@@ -3,22 +3,30 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <mutex>
 #include <string>
 
 #include "app/debug_overlay.h"
 #include "app/game_startup.h"
 #include "app/game_window.h"
 #include "app/keyboard_steering.h"
+#include "app/lifecycle_save.h"
 #include "app/platform_events.h"
 #include "app/renderer.h"
+#include "app/save_failure_notice.h"
+#include "app/save_report.h"
 #include "app/screenshot.h"
 #include "content/game_scene.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/platform/data_directory.h"
+#include "engine/platform/preference_store.h"
 #include "engine/ui/canvas_registry.h"
 #include "engine/ui/event_system.h"
 
@@ -26,7 +34,6 @@ namespace app {
 
 namespace {
 
-constexpr float FixedFrameSeconds = 1.0f / 60.0f;
 // A frame longer than this (a dragged window, a debugger stop) counts as this long, so the game
 // never jumps far in one step.
 constexpr float LongestFrameSeconds = 0.1f;
@@ -37,7 +44,7 @@ public:
     float Tick() {
         const std::uint64_t now = SDL_GetPerformanceCounter();
         const float seconds =
-            last == 0 ? FixedFrameSeconds
+            last == 0 ? static_cast<float>(engine::FixedFrameSeconds)
                       : static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
         return seconds;
@@ -52,7 +59,14 @@ struct Loop {
     Renderer& renderer;
     engine::Runtime& runtime;
     const WindowedRun& run;
+    // The performance counter when the run started.
+    std::uint64_t started;
 };
+
+double MillisecondsSince(std::uint64_t counter) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - counter) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 // Runs frames until the window closes or the frame count is reached; returns the frames run.
 int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
@@ -60,8 +74,10 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
     engine::CanvasRegistry& canvases = loop.runtime.Service<engine::CanvasRegistry>();
     KeyboardSteering steering;
     DebugOverlay overlay;
+    SaveFailureNotice notice(engine::PreferenceStore::Shared());
+    LifecycleSave lifecycle;
     const int hook = loop.runtime.AddPhaseHook(engine::FramePhase::Render, [&] {
-        loop.renderer.Render(loop.runtime, lastDrawable, &overlay);
+        loop.renderer.Render(loop.runtime, lastDrawable, &overlay, &notice);
     });
     FrameClock clock;
     int frame = 0;
@@ -76,21 +92,30 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
         }
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
+            const std::lock_guard game(lifecycle.GameMutex());
             platform.Handle(event, windowSize, drawable);
         }
-        if (platform.QuitRequested() || engine::Application::IsQuitting()) {
-            break;
-        }
-        steering.Steer(loop.runtime.Scenes());
-        overlay.Update(wallSeconds, loop.renderer.Stats().drawCalls);
-        loop.runtime.Step(loop.run.frames ? FixedFrameSeconds : std::min(wallSeconds, LongestFrameSeconds));
-        ++frame;
-        if (frame == 1) {
-            engine::Application::AnnounceFocus();
+        {
+            const std::lock_guard game(lifecycle.GameMutex());
+            if (platform.QuitRequested() || engine::Application::IsQuitting()) {
+                break;
+            }
+            steering.Steer(loop.runtime.Scenes());
+            overlay.Update(wallSeconds, loop.renderer.Stats().drawCalls);
+            notice.Update(wallSeconds);
+            loop.runtime.Step(loop.run.frames ? engine::FixedFrameSeconds : std::min(wallSeconds, LongestFrameSeconds));
+            ++frame;
+            if (frame == 1) {
+                engine::Application::AnnounceFocus();
+            }
         }
         // The last frame of a counted run stays in the back buffer for the screenshot.
         if (!loop.run.frames || frame < *loop.run.frames) {
             loop.window.Swap();
+        }
+        if (frame == 1) {
+            engine::Log::Info("first frame shown " + std::to_string(std::lround(MillisecondsSince(loop.started))) +
+                              " ms after start");
         }
     }
     loop.runtime.RemovePhaseHook(hook);
@@ -100,18 +125,22 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
 } // namespace
 
 int RunWindowed(const WindowedRun& run, std::ostream& out) {
+    const std::uint64_t started = SDL_GetPerformanceCounter();
     const std::unique_ptr<content::DesignData> design = StartGame();
     if (!design) {
         return 1;
     }
     std::string error;
-    const std::unique_ptr<GameWindow> window = GameWindow::Open(WindowSettings{.vsync = !run.frames}, error);
+    const WindowSettings settings{.vsync = !run.frames, .profile = GlProfileFromEnvironment()};
+    const std::unique_ptr<GameWindow> window = GameWindow::Open(settings, error);
     if (!window) {
         std::cerr << "islewright: " << error << "\n"
                   << "islewright: with no display, run the game headless: islewright --headless --frames N\n";
         StopGame();
         return 1;
     }
+    // So that a report from a player's machine says what ran.
+    engine::Log::Info("OpenGL context: " + window->ContextDescription());
     const std::unique_ptr<Renderer> renderer = Renderer::Create(window->Gl(), DefaultFontPath, error);
     if (!renderer) {
         std::cerr << "islewright: " << error << '\n';
@@ -129,7 +158,7 @@ int RunWindowed(const WindowedRun& run, std::ostream& out) {
             return 1;
         }
         engine::Vector2 drawable{0.0f};
-        frames = RunFrames({*window, *renderer, runtime, run}, drawable);
+        frames = RunFrames({*window, *renderer, runtime, run, started}, drawable);
         if (run.screenshot && !SaveScreenshot(window->Gl(), static_cast<int>(drawable.x), static_cast<int>(drawable.y),
                                               *run.screenshot, error)) {
             std::cerr << "islewright: " << error << '\n';
@@ -145,7 +174,10 @@ int RunWindowed(const WindowedRun& run, std::ostream& out) {
     if (run.screenshot && status == 0) {
         out << "; the last is in " << run.screenshot->string();
     }
-    out << "; the game was saved in " << engine::DataDirectory().string() << '\n';
+    out << "; ";
+    if (!ReportSave(out)) {
+        status = 1;
+    }
     StopGame();
     return status;
 }

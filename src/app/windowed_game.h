@@ -16,7 +16,9 @@ struct WindowedRun {
 
 // Runs the game scene in its window: SDL's events in, the frame, the picture out. Focus changes
 // and closing the window reach the game as application focus and quit, so the game saves when a
-// phone would. Returns the exit status; a window that cannot be opened is reported on stderr.
+// phone would (going to the background and termination save at once, see LifecycleSave); a failed
+// save shows a notice. Returns the exit status, 1 when the last save failed; a window that cannot be
+// opened is reported on stderr.
 int RunWindowed(const WindowedRun& run, std::ostream& out);
 
 } // namespace app

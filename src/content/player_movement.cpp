@@ -27,7 +27,6 @@ namespace content {
 namespace {
 
 constexpr float RunCycleSeconds = 0.5f;
-constexpr float DustSeconds = 1.0f;
 
 engine::AnimatorTransitionDefinition WhenIsRun(const std::string& destination, engine::ConditionMode mode) {
     engine::AnimatorTransitionDefinition transition;
@@ -78,7 +77,7 @@ std::shared_ptr<const engine::AnimatorController> RunAnimation(const std::string
     return engine::AnimatorController::Create(definition);
 }
 
-// A puff of sand that settles and is cleared away by itself.
+// A puff of sand that settles. The walker keeps one and bursts it again at each step.
 engine::Template DustPuff() {
     return {"Dust Puff", [](engine::GameObject& root) {
                 auto& dust = root.AddComponent<engine::ParticleSystem>();
@@ -89,7 +88,6 @@ engine::Template DustPuff() {
                 dust.SetStartColor(Palette::Sand);
                 dust.SetGravity({0.0f, -1.5f, 0.0f});
                 dust.SetSpreadAngle(70.0f);
-                engine::Object::Destroy(root, DustSeconds);
             }};
 }
 

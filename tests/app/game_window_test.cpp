@@ -24,6 +24,16 @@ TEST_F(WindowOpen, IsPortraitAndGivesAnOpenGlCoreContext) {
     EXPECT_NE(std::string(version).find("Core"), std::string::npos) << version;
 }
 
+TEST_F(WindowOpen, GivesAnOpenGlEsContextWhenAsked) {
+    std::string error;
+    const auto window = app::GameWindow::Open({200, 100, false, app::GlProfile::Es30}, error);
+    ASSERT_NE(window, nullptr) << error;
+    EXPECT_EQ(window->Gl().profile, app::GlProfile::Es30);
+    const std::string description = window->ContextDescription();
+    EXPECT_EQ(description.rfind("OpenGL ES 3.", 0), 0u) << description;
+    EXPECT_NE(description.find(" on "), std::string::npos) << "names the renderer too: " << description;
+}
+
 TEST_F(WindowOpen, CanBeOpenedAgainAfterClosing) {
     std::string error;
     ASSERT_NE(app::GameWindow::Open({200, 100, false}, error), nullptr) << error;

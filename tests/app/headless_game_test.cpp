@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "app/game_process.h"
 #include "engine/platform/preference_store.h"
@@ -58,6 +61,53 @@ TEST_F(HeadlessGame, DemoWalkSteersThePlayerByTheScriptedJoystickAndSavesNothing
                                                                              << run.output;
     EXPECT_NE(run.output.find("walking"), std::string::npos) << run.output;
     EXPECT_FALSE(std::filesystem::exists(data / "prefs.json"));
+}
+
+// Every way the save can miss the disk: the run says so and why, and fails, headless or windowed.
+TEST_F(HeadlessGame, AFailedSaveSaysWhyAndFailsTheRun) {
+    struct Case {
+        std::string name;
+        std::filesystem::path dataDir;
+        std::string environment;
+        std::string why;
+    };
+    test_support::WriteFile(data / "a-file", "not a folder");
+    std::vector<Case> cases{
+        {"the data folder is a file", data / "a-file", "", (data / "a-file").string()},
+        // No file may grow past zero bytes: every write fails as on a full disk.
+        {"the disk is full", data / "full", "trap '' XFSZ; ulimit -f 0;", "File too large"},
+    };
+    if (::geteuid() != 0) {
+        std::filesystem::create_directories(data / "read-only");
+        std::filesystem::permissions(data / "read-only",
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        cases.push_back({"the data folder is read-only", data / "read-only", "", "Permission denied"});
+    }
+    for (const Case& failure : cases) {
+        for (const std::string arguments : {"--headless --frames 2", "--frames 2"}) {
+            SCOPED_TRACE(failure.name + ", " + arguments);
+            const RunResult run =
+                RunGame(arguments, failure.dataDir, failure.environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+            EXPECT_EQ(run.status, 1) << run.output << run.errors;
+            EXPECT_NE(run.output.find("the game could not be saved"), std::string::npos) << run.output;
+            EXPECT_NE(run.output.find(failure.why), std::string::npos) << run.output;
+            EXPECT_EQ(run.output.find("the game was saved"), std::string::npos) << run.output;
+        }
+    }
+    EXPECT_EQ(test_support::ReadFile(data / "a-file"), "not a folder");
+}
+
+TEST_F(HeadlessGame, ASecondGameOnTheSameFolderIsRefusedAndTouchesNothing) {
+    // This test stands in for the first game, which holds the folder while it runs.
+    engine::PreferenceStore first(data / "prefs.json");
+    first.SetString("GameData", R"({"WorldData":{"CurrentIslandIndex":2}})");
+    ASSERT_TRUE(first.Save());
+    const std::string before = test_support::ReadFile(data / "prefs.json");
+
+    const RunResult second = RunGame("--headless --frames 2", data.Path());
+    EXPECT_EQ(second.status, 1) << second.output << second.errors;
+    EXPECT_NE(second.errors.find("another game is using " + data.Path().string()), std::string::npos) << second.errors;
+    EXPECT_EQ(test_support::ReadFile(data / "prefs.json"), before);
 }
 
 TEST_F(HeadlessGame, BadArgumentsAreRefused) {

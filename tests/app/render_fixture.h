@@ -62,8 +62,8 @@ protected:
     }
 
     // Draws one frame and reads it back, rows from the bottom.
-    void Render(const app::DebugOverlay* overlay = nullptr) {
-        renderer->Render(*runtime, Size(), overlay);
+    void Render(const app::DebugOverlay* overlay = nullptr, const app::SaveFailureNotice* notice = nullptr) {
+        renderer->Render(*runtime, Size(), overlay, notice);
         pixels.assign(static_cast<std::size_t>(Width) * Height * 4, 0);
         window->Gl().ReadPixels(0, 0, Width, Height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }

@@ -5,6 +5,7 @@
 
 #include "app/debug_overlay.h"
 #include "app/render_fixture.h"
+#include "app/save_failure_notice.h"
 #include "content/blob_shadow.h"
 #include "content/model_parts.h"
 #include "content/water_surface.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -268,6 +270,32 @@ TEST_F(RenderScene, F3ShowsTheFrameStatisticsOverTheGame) {
     ASSERT_TRUE(overlay.Visible());
     EXPECT_LT(At(10, Height - 10).r, 160) << "the panel darkens the top-left corner";
     EXPECT_NE(overlay.Runs()[0].text.find("12 draw calls"), std::string::npos) << overlay.Runs()[0].text;
+}
+
+TEST_F(RenderScene, AFailedSaveShowsABannerAcrossTheTopWithItsReason) {
+    AddCamera({0.0f, 0.0f, -5.0f}, engine::Color::White());
+    const test_support::TempFolder folder;
+    test_support::WriteFile(folder / "a-file", "not a folder");
+    engine::PreferenceStore store(folder / "a-file/prefs.json");
+    app::SaveFailureNotice notice(store);
+    Render(nullptr, &notice);
+    EXPECT_TRUE(Near(At(Width / 2, Height - 2), engine::Color::White())) << "nothing shown before a failure";
+
+    EXPECT_FALSE(store.Save());
+    ASSERT_TRUE(notice.Visible());
+    EXPECT_EQ(notice.Runs()[0].text, "The game could not be saved: " + store.LastError());
+    Render(nullptr, &notice);
+    const Pixel band = At(2, Height - 2);
+    EXPECT_GT(band.r, 2 * band.g) << "a red band at the top";
+    EXPECT_TRUE(Near(At(Width / 2, 2), engine::Color::White())) << "the rest of the view is the game";
+
+    // It goes after a few seconds, and comes back with the next failure.
+    notice.Update(app::SaveFailureNotice::ShownSeconds - 0.5f);
+    EXPECT_TRUE(notice.Visible());
+    notice.Update(1.0f);
+    EXPECT_FALSE(notice.Visible());
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(notice.Visible());
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -78,6 +81,47 @@ TEST_F(Screenshot, TheWindowedGameRendersTheIslandAndSavesAPicture) {
     // The island lies where the camera looks, in the middle of the picture.
     const unsigned char* middle = picture.At(picture.Width() / 2, picture.Height() / 2 + 60);
     EXPECT_GT(middle[1], middle[2]) << "grass under the player";
+}
+
+TEST_F(Screenshot, TheOpenGlEsPathRendersTheSameIsland) {
+    const struct {
+        const char* setting;
+        const char* context;
+    } runs[] = {{"core", "(Core Profile)"}, {"es", "OpenGL ES 3."}};
+    for (const auto& run : runs) {
+        const test_support::TempFolder folder;
+        const std::filesystem::path picture = data / (std::string(run.setting) + ".png");
+        const app_test::RunResult result =
+            app_test::RunGame("--frames 20 --screenshot '" + picture.string() + "'", folder.Path(),
+                              std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ISLEWRIGHT_GL=") +
+                                  run.setting);
+        ASSERT_EQ(result.status, 0) << run.setting;
+        std::ifstream log(folder / "islewright.log");
+        const std::string logged{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+        EXPECT_NE(logged.find("OpenGL context: "), std::string::npos) << logged;
+        EXPECT_NE(logged.find(run.context), std::string::npos) << "the log names the context: " << logged;
+    }
+    const Picture core(data / "core.png");
+    const Picture es(data / "es.png");
+    ASSERT_TRUE(core.Loaded() && es.Loaded());
+    ASSERT_EQ(core.Width(), es.Width());
+    ASSERT_EQ(core.Height(), es.Height());
+    long long difference = 0;
+    int differingPixels = 0;
+    for (int y = 0; y < core.Height(); ++y) {
+        for (int x = 0; x < core.Width(); ++x) {
+            int largest = 0;
+            for (int c = 0; c < 3; ++c) {
+                const int d = std::abs(core.At(x, y)[c] - es.At(x, y)[c]);
+                difference += d;
+                largest = std::max(largest, d);
+            }
+            differingPixels += largest > 16 ? 1 : 0;
+        }
+    }
+    const int pixels = core.Width() * core.Height();
+    EXPECT_LT(static_cast<double>(difference) / (3.0 * pixels), 2.0) << "mean difference per channel";
+    EXPECT_LT(differingPixels, pixels / 100) << "pixels that differ by more than 16 in a channel";
 }
 
 TEST_F(Screenshot, AFileThatCannotBeWrittenFailsTheRun) {

@@ -1,6 +1,5 @@
 #include "engine/audio/silent_audio_backend.h"
 
-#include <utility>
 
 #include "engine/audio/audio_settings.h"
 #include "engine/core/time.h"
@@ -8,15 +7,10 @@
 namespace engine {
 
 bool SilentAudioBackend::Start(VoiceId id, std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
-    PlayedSound sound{clip->Name(), settings.volume * AudioSettings::GlobalVolume(), settings.pitch,
-                      Time::UnscaledTime()};
-    if (!voices.Start(id, std::move(clip), settings)) {
+    if (!voices.Start(id, clip, settings)) {
         return false;
     }
-    if (played.size() == HistoryLimit) {
-        played.pop_front();
-    }
-    played.push_back(std::move(sound));
+    played.Add(clip->Name(), settings.volume * AudioSettings::GlobalVolume(), settings.pitch, Time::UnscaledTime());
     return true;
 }
 

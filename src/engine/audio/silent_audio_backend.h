@@ -1,23 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
-#include <string>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/sound_history.h"
 #include "engine/audio/voice_table.h"
 
 namespace engine {
-
-// A sound as it was started, for tests and headless runs to read back.
-struct PlayedSound {
-    std::string clipName;
-    // The voice's volume times the global volume at the moment it started.
-    float volume = 0.0f;
-    float pitch = 1.0f;
-    // Unscaled game clock when it started, in seconds.
-    float time = 0.0f;
-};
 
 // Plays nothing but keeps time: each voice runs for its clip's length at its pitch, so IsPlaying
 // behaves as with a device, and every start is recorded.
@@ -33,12 +22,12 @@ public:
     void Update(float unscaledSeconds) override;
 
     // Oldest first.
-    [[nodiscard]] const std::deque<PlayedSound>& Played() const { return played; }
+    [[nodiscard]] const SoundHistory& Played() const { return played; }
     void ClearPlayed() { played.clear(); }
 
 private:
     VoiceTable voices;
-    std::deque<PlayedSound> played;
+    SoundHistory played{HistoryLimit};
 };
 
 } // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace {
-RoutineWait MakeWait(RoutineWait::Kind kind, float until = 0.0f) {
+RoutineWait MakeWait(RoutineWait::Kind kind, ClockTicks until = 0) {
     RoutineWait wait;
     wait.kind = kind;
     wait.until = until;
@@ -34,11 +34,12 @@ Routine::~Routine() {
 using Promise = Routine::promise_type;
 
 Promise::WaitAwaiter Promise::await_transform(WaitForSeconds wait) {
-    return {*this, MakeWait(RoutineWait::Kind::Seconds, Time::GameTime() + wait.seconds)};
+    return {*this, MakeWait(RoutineWait::Kind::Seconds, Time::GameTicks() + TicksFromSeconds(wait.seconds))};
 }
 
 Promise::WaitAwaiter Promise::await_transform(WaitForSecondsRealtime wait) {
-    return {*this, MakeWait(RoutineWait::Kind::SecondsRealtime, Time::UnscaledTime() + wait.seconds)};
+    return {*this,
+            MakeWait(RoutineWait::Kind::SecondsRealtime, Time::UnscaledTicks() + TicksFromSeconds(wait.seconds))};
 }
 
 Promise::WaitAwaiter Promise::await_transform(NextFrame) { return {*this, MakeWait(RoutineWait::Kind::NextFrame)}; }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/inline_predicate.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ class RoutineScheduler;
 struct RoutineWait {
     enum class Kind { None, Seconds, SecondsRealtime, NextFrame, EndOfFrame, Until, Routine };
     Kind kind = Kind::None;
-    float until = 0.0f;
+    ClockTicks until = 0;
     std::int64_t suspendedFrame = 0;
     InlinePredicate predicate;
     std::uint64_t awaitedId = 0;

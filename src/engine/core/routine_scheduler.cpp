@@ -72,8 +72,8 @@ bool RoutineScheduler::IsDue(const Entry& entry) const {
     const bool laterFrame = Time::FrameCount() > wait.suspendedFrame;
     switch (wait.kind) {
     case RoutineWait::Kind::None: return true;
-    case RoutineWait::Kind::Seconds: return laterFrame && Time::GameTime() >= wait.until;
-    case RoutineWait::Kind::SecondsRealtime: return laterFrame && Time::UnscaledTime() >= wait.until;
+    case RoutineWait::Kind::Seconds: return laterFrame && Time::GameTicks() >= wait.until;
+    case RoutineWait::Kind::SecondsRealtime: return laterFrame && Time::UnscaledTicks() >= wait.until;
     case RoutineWait::Kind::NextFrame: return laterFrame;
     case RoutineWait::Kind::EndOfFrame: return false;
     case RoutineWait::Kind::Until: return laterFrame && wait.predicate && wait.predicate();

@@ -46,7 +46,7 @@ Runtime& Runtime::Current() {
 
 bool Runtime::Exists() { return current != nullptr; }
 
-void Runtime::Step(float deltaSeconds) {
+void Runtime::Step(double deltaSeconds) {
     Time::Advance(deltaSeconds);
     RunPhase(FramePhase::Input);
     RunPhase(FramePhase::Physics);

@@ -31,7 +31,7 @@ public:
 
     // One frame that lasted `deltaSeconds` of unscaled time: input; physics; Update; routines; tweens;
     // animators; LateUpdate; rendering; end-of-frame routines; deferred destruction.
-    void Step(float deltaSeconds);
+    void Step(double deltaSeconds);
 
     int AddPhaseHook(FramePhase phase, std::function<void()> hook);
     void RemovePhaseHook(int id);

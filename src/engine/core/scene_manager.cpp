@@ -87,7 +87,8 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
 }
 
 void SceneManager::Destroy(GameObject& object, float delaySeconds) {
-    pendingDestroys.push_back(PendingDestroy{object.SelfRef(), Time::GameTime() + std::max(0.0f, delaySeconds)});
+    const ClockTicks due = Time::GameTicks() + TicksFromSeconds(std::max(0.0f, delaySeconds));
+    pendingDestroys.push_back(PendingDestroy{object.SelfRef(), due});
 }
 
 void SceneManager::Destroy(Component& component) { pendingComponentDestroys.push_back(component.shared_from_this()); }
@@ -288,13 +289,13 @@ void SceneManager::ProcessDestructions() {
     bool destroyedAny = true;
     while (destroyedAny) {
         destroyedAny = false;
-        const float now = Time::GameTime();
+        const ClockTicks now = Time::GameTicks();
         std::vector<PendingDestroy> due;
         std::erase_if(pendingDestroys, [&](const PendingDestroy& pending) {
             if (!pending.object) {
                 return true;
             }
-            if (pending.dueTime <= now) {
+            if (pending.dueTicks <= now) {
                 due.push_back(pending);
                 return true;
             }

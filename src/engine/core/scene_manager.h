@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -85,7 +86,7 @@ private:
 
     struct PendingDestroy {
         Ref<GameObject> object;
-        float dueTime;
+        ClockTicks dueTicks;
     };
 
     std::map<std::string, SceneBuilder> builders;

@@ -1,12 +1,31 @@
 #include "engine/core/time.h"
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
-void Time::Advance(float unscaledSeconds) {
-    state.unscaledDeltaTime = unscaledSeconds;
-    state.deltaTime = unscaledSeconds * state.timeScale;
-    state.unscaledTime += unscaledSeconds;
-    state.gameTime += state.deltaTime;
+ClockTicks TicksFromSeconds(double seconds) {
+    if (std::isnan(seconds)) {
+        return 0;
+    }
+    const double ticks = std::round(seconds * static_cast<double>(TicksPerSecond));
+    // The largest int64 is not a double; 2^63 is, and it is the first value out of range.
+    constexpr double Limit = 9223372036854775808.0;
+    if (ticks >= Limit) {
+        return std::numeric_limits<ClockTicks>::max();
+    }
+    if (ticks < -Limit) {
+        return std::numeric_limits<ClockTicks>::min();
+    }
+    return static_cast<ClockTicks>(ticks);
+}
+
+void Time::Advance(double unscaledSeconds) {
+    state.unscaledDeltaTime = static_cast<float>(unscaledSeconds);
+    state.deltaTime = state.unscaledDeltaTime * state.timeScale;
+    state.unscaledTicks += TicksFromSeconds(unscaledSeconds);
+    state.gameTicks += TicksFromSeconds(unscaledSeconds * state.timeScale);
     ++state.frameCount;
 }
 

@@ -16,17 +16,27 @@ bool PathTaken(const std::filesystem::path& path) {
     return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
 
+std::string StampedCorruptName(const std::string& base, const std::function<bool(const std::string&)>& taken) {
+    const std::string stamped = base + ".corrupt-" + DateTime::FormatUtcStamp(DateTime::UtcNowTicks());
+    std::string name = stamped;
+    for (int suffix = 1; taken(name); ++suffix) {
+        if (suffix > MaxMoveAsideSuffix) {
+            return {};
+        }
+        name = stamped + "-" + std::to_string(suffix);
+    }
+    return name;
+}
+
 MoveAsideResult MoveCorruptFileAside(const std::filesystem::path& file) {
-    const std::string base = file.filename().string() + ".corrupt-" + DateTime::FormatUtcStamp(DateTime::UtcNowTicks());
-    MoveAsideResult result{file.parent_path() / base, {}};
-    for (int suffix = 1; PathTaken(result.target) && suffix <= MaxMoveAsideSuffix; ++suffix) {
-        result.target = file.parent_path() / (base + "-" + std::to_string(suffix));
+    const std::filesystem::path folder = file.parent_path();
+    const std::string name = StampedCorruptName(
+        file.filename().string(), [&folder](const std::string& candidate) { return PathTaken(folder / candidate); });
+    if (name.empty()) {
+        return {folder / (file.filename().string() + ".corrupt-*"), std::make_error_code(std::errc::file_exists)};
     }
-    if (PathTaken(result.target)) {
-        result.error = std::make_error_code(std::errc::file_exists);
-    } else {
-        std::filesystem::rename(file, result.target, result.error);
-    }
+    MoveAsideResult result{folder / name, {}};
+    std::filesystem::rename(file, result.target, result.error);
     return result;
 }
 

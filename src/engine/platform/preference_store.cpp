@@ -1,8 +1,11 @@
 #include "engine/platform/preference_store.h"
 #include "engine/platform/corrupt_file.h"
 
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdint>
+#include <vector>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -20,11 +23,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Temporary files younger than this may belong to a save under way in another process (tests share a
-// data directory); older ones are leftovers of an interrupted save.
-constexpr std::chrono::seconds StaleTemporaryAge{600};
-
-
 constexpr std::string_view LoadConsequence = "starting with empty preferences";
 
 std::unique_ptr<PreferenceStore>& SharedSlot() {
@@ -32,6 +30,23 @@ std::unique_ptr<PreferenceStore>& SharedSlot() {
     return slot;
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// Where a kept copy's name, "<prefix><UTC stamp>" or "<prefix><UTC stamp>-<n>", falls in time: stamps
+// compare as text, the suffixes as numbers.
+std::pair<std::string_view, int> CopyOrder(std::string_view name, std::size_t prefixSize) {
+    const std::string_view rest = name.substr(prefixSize);
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos) {
+        return {rest, 0};
+    }
+    int suffix = 0;
+    std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), suffix);
+    return {rest.substr(0, dash), suffix};
+}
 
 // The file's bytes, or empty with `reason` set when it cannot be read.
 std::string ReadWhole(const std::filesystem::path& path, std::string& reason) {
@@ -96,10 +111,70 @@ void PreferenceStore::DeleteKey(const std::string& key) { values.erase(key); }
 
 void PreferenceStore::DeleteAll() { values.clear(); }
 
-void PreferenceStore::Load() {
-    if (const int removed = RemoveStaleTemporaries(file, StaleTemporaryAge); removed > 0) {
+std::string PreferenceStore::KeepAside(const std::string& key, const std::string& text) {
+    const std::string prefix = key + ".corrupt-";
+    std::vector<std::string_view> copies;
+    for (auto entry = values.lower_bound(prefix); entry != values.end() && entry->first.starts_with(prefix); ++entry) {
+        copies.push_back(entry->first);
+    }
+    const auto older = [&prefix](std::string_view a, std::string_view b) {
+        return CopyOrder(a, prefix.size()) < CopyOrder(b, prefix.size());
+    };
+    std::sort(copies.begin(), copies.end(), older);
+    // The new copy's name sorts after every older copy, so that it is never the one pruned first; only a
+    // clock set back past the newest copy gets a name that sorts among them.
+    std::string kept = StampedCorruptName(key, [&](const std::string& name) {
+        return values.contains(name) || (!copies.empty() && !older(copies.back(), name));
+    });
+    if (kept.empty()) {
+        kept = StampedCorruptName(key, [this](const std::string& name) { return values.contains(name); });
+    }
+    // The oldest go first; the new copy is never among them.
+    const std::size_t remove = copies.size() >= KeptCopies ? copies.size() - (KeptCopies - 1) : 0;
+    std::vector<std::string> removed(copies.begin(), copies.begin() + static_cast<std::ptrdiff_t>(remove));
+    for (const std::string& name : removed) {
+        values.erase(name);
+    }
+    values[kept] = text;
+    return kept;
+}
+
+void PreferenceStore::KeepDroppedValue(const std::string& key, const std::string& json, const std::string& kind) {
+    const std::string kept = KeepAside(key, json);
+    Log::Warning("preferences " + file.string() + ": dropped key \"" + key + "\", its value is " + kind +
+                 ", which the store never writes; its JSON text is kept as a text under \"" + kept + "\"");
+}
+
+bool PreferenceStore::TakeLock() {
+    const std::filesystem::path folder = FolderOf(file);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        // Nothing to read; the first save creates the folder and locks it then.
+        return true;
+    }
+    FolderLock::Attempt attempt = FolderLock::Acquire(folder);
+    if (attempt.heldElsewhere) {
+        lockedOutReason = attempt.error;
+        Log::Error("preferences " + file.string() + ": " + attempt.error +
+                   "; this process neither reads nor saves them");
+        return false;
+    }
+    lock = std::move(attempt.lock);
+    if (!lock) {
+        Log::Warning("preferences " + file.string() + ": " + attempt.error + "; going on without the lock");
+        return true;
+    }
+    // Only a holder of the lock writes here, so every temporary file is a dead writer's.
+    if (const int removed = RemoveStaleTemporaries(file, std::chrono::seconds{0}); removed > 0) {
         Log::Info("removed " + std::to_string(removed) + " temporary file(s) left by an interrupted save of " +
                   file.string());
+    }
+    return true;
+}
+
+void PreferenceStore::Load() {
+    if (!TakeLock()) {
+        return;
     }
     if (!PathTaken(file)) {
         return;
@@ -140,8 +215,7 @@ void PreferenceStore::Load() {
         const std::string kind = value.is_number_integer() ? "a whole number out of range"
                                  : value.is_number_float() ? "a fraction"
                                                            : value.type_name();
-        Log::Warning("preferences " + file.string() + ": dropped key \"" + key + "\", its value is " + kind +
-                     ", which the store never writes");
+        KeepDroppedValue(key, value.dump(), kind);
     }
 }
 
@@ -166,11 +240,19 @@ bool PreferenceStore::MoveAside(std::string reason, std::string_view consequence
     return true;
 }
 
+bool PreferenceStore::Fail(std::string reason) {
+    Log::Error("cannot save preferences to " + file.string() + ": " + reason + "; the previous file is unchanged");
+    lastError = std::move(reason);
+    onSaveFailed.Invoke(lastError);
+    return false;
+}
+
 bool PreferenceStore::Save() {
+    if (!lockedOutReason.empty()) {
+        return Fail(lockedOutReason);
+    }
     if (unreadableInPlace && PathTaken(file) && !MoveAside(unreadableReason, "saving the current preferences")) {
-        Log::Error("cannot save preferences to " + file.string() +
-                   ": the unreadable file there could not be moved aside");
-        return false;
+        return Fail("the unreadable file there could not be moved aside");
     }
     unreadableInPlace = false;
 
@@ -178,10 +260,17 @@ bool PreferenceStore::Save() {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (error) {
-            Log::Error("cannot save preferences to " + file.string() + ": cannot create " + folder.string() + ": " +
-                       error.message());
-            return false;
+            return Fail("cannot create " + folder.string() + ": " + error.message());
         }
+    }
+    if (!lock) {
+        FolderLock::Attempt attempt = FolderLock::Acquire(FolderOf(file));
+        if (attempt.heldElsewhere) {
+            // Another game started on the new folder first; its saves win.
+            lockedOutReason = attempt.error;
+            return Fail(lockedOutReason);
+        }
+        lock = std::move(attempt.lock);
     }
 
     Json root = Json::object();
@@ -205,10 +294,9 @@ bool PreferenceStore::Save() {
 
     const AtomicWriteResult result = WriteFileAtomically(file, text, writeHook);
     if (!result) {
-        Log::Error("cannot save preferences to " + file.string() + ": " + result.error +
-                   "; the previous file is unchanged");
-        return false;
+        return Fail(result.error);
     }
+    lastError.clear();
     if (!result.error.empty()) {
         Log::Warning("preferences saved to " + file.string() + ", but " + result.error);
     }

@@ -9,7 +9,9 @@
 #include <utility>
 #include <variant>
 
+#include "engine/core/event.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/folder_lock.h"
 
 namespace engine {
 
@@ -20,13 +22,21 @@ namespace engine {
 //
 // Loading never destroys what the player had: a file that cannot be read or is not a JSON object is moved
 // aside to "<name>.corrupt-<UTC stamp>" (see MovedAsideFile) with a logged warning and the store starts
-// empty; values of a type the store never writes (arrays, objects, fractions, booleans, null, whole
-// numbers outside int) are dropped with a logged warning.
+// empty; a value of a type the store never writes (arrays, objects, fractions, booleans, null, whole
+// numbers outside int) is dropped from its key and its JSON text kept as a text under a KeepAside key,
+// with a logged warning naming both.
 // Saving is atomic (WriteFileAtomically): after a crash at any moment the file holds the old contents or
-// the new, never a mix. Main thread only.
+// the new, never a mix.
+//
+// One game process per folder: the store holds the folder's FolderLock from load (or, for a folder that
+// does not exist yet, from its first save) until it is destroyed. A store whose folder another process
+// holds reads nothing and never saves (InUseElsewhere). Holding the lock, the store knows no one else can
+// be writing, so every temporary file a dead writer left is removed at load. Stores of one process on one
+// folder share its lock. Main thread only; a caller on another thread must exclude the main thread itself.
 class PreferenceStore {
 public:
-    // Reads the file if present. Temporary files left by interrupted saves are ignored; stale ones are removed.
+    // Locks the folder if it exists and reads the file if present; with the lock held, temporary files left
+    // by interrupted saves are removed.
     explicit PreferenceStore(std::filesystem::path file);
 
     PreferenceStore(const PreferenceStore&) = delete;
@@ -49,9 +59,23 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
+    // How many kept-aside copies of one key are kept; the oldest beyond that are deleted.
+    static constexpr int KeptCopies = 3;
+    // Keeps `text` under a fresh "<key>.corrupt-<UTC stamp>" key (with "-1", "-2" ... within one second),
+    // deletes that key's oldest copies beyond KeptCopies, and returns the key used. Written by the next Save.
+    std::string KeepAside(const std::string& key, const std::string& text);
+
     // Writes every value to the file, changed or not, creating the folder if needed. Returns false, with an
-    // error logged, when the write failed; the file then still holds what it held before.
+    // error logged, LastError set and OnSaveFailed raised, when the write failed; the file then still holds
+    // what it held before.
     bool Save();
+    // Why the last Save failed, naming the path; empty after a Save that worked (and before any).
+    [[nodiscard]] const std::string& LastError() const { return lastError; }
+    // Raised with the reason each time a Save fails.
+    [[nodiscard]] Event<const std::string&>& OnSaveFailed() { return onSaveFailed; }
+
+    // True when another process held the folder at load: this store read nothing and refuses to save.
+    [[nodiscard]] bool InUseElsewhere() const { return !lockedOutReason.empty(); }
 
     [[nodiscard]] const std::filesystem::path& File() const { return file; }
     // Where an unreadable file found at load was moved; empty when there was none.
@@ -64,6 +88,11 @@ private:
     using Value = std::variant<std::string, int>;
 
     void Load();
+    // Takes the folder's lock if it is free; true when the store may read and write it.
+    bool TakeLock();
+    // A value of a type the store never writes, as `json`, is kept aside instead of lost.
+    void KeepDroppedValue(const std::string& key, const std::string& json, const std::string& kind);
+    bool Fail(std::string reason);
     // Renames the unreadable file out of the way, logging why and what happens next. On failure, logs and
     // keeps the file protected from Save.
     bool MoveAside(std::string reason, std::string_view consequence);
@@ -76,6 +105,11 @@ private:
     bool unreadableInPlace = false;
     std::string unreadableReason;
     WriteStageHook writeHook;
+    std::shared_ptr<const FolderLock> lock;
+    // Set when another process holds the folder: why this store neither reads nor saves.
+    std::string lockedOutReason;
+    std::string lastError;
+    Event<const std::string&> onSaveFailed;
 };
 
 } // namespace engine

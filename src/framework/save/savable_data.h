@@ -17,6 +17,16 @@ struct SavedRecord {
     enum class Kind { Empty, Invalid, Record };
     Kind kind = Kind::Empty;
     T record{};
+    // A Record read with some values defaulted or dropped: the text holds more than the record does.
+    bool repaired = false;
+};
+
+// How a save went. A failure names the path and the cause, for the log and for the player.
+struct SaveResult {
+    bool ok = true;
+    std::string error;
+
+    explicit operator bool() const { return ok; }
 };
 
 // A component that keeps one record, reads it from the preference store when created and writes it
@@ -35,18 +45,22 @@ public:
     [[nodiscard]] engine::Event<>& OnLoaded() { return onLoaded; }
 
     // Replaces the record with the stored one when there is one, then raises OnLoaded. A stored text
-    // that is not a valid record keeps the current record; the text is first copied aside under
-    // "<key>.corrupt" so that the next save does not destroy what the player had.
+    // that is not a valid record keeps the current record. Either way, when the text holds anything the
+    // record will not (unreadable, or read with values defaulted or dropped), the text is first kept aside
+    // (PreferenceStore::KeepAside) so that the next save does not destroy what the player had.
     void Load() {
         engine::PreferenceStore& store = engine::PreferenceStore::Shared();
         const std::string text = store.GetString(dataName);
         SavedRecord<T> parsed = Parse(text);
         switch (parsed.kind) {
-        case SavedRecord<T>::Kind::Record: data = std::move(parsed.record); break;
+        case SavedRecord<T>::Kind::Record:
+            if (parsed.repaired) {
+                KeepOriginal(store, text, "was read with some values defaulted or dropped; the game goes on with the rest");
+            }
+            data = std::move(parsed.record);
+            break;
         case SavedRecord<T>::Kind::Invalid:
-            store.SetString(CorruptKey(), text);
-            engine::Log::Warning("saved record \"" + dataName + "\" is not readable; it was kept under \"" +
-                                 CorruptKey() + "\" and the game starts from the starting record");
+            KeepOriginal(store, text, "is not readable; the game starts from the starting record");
             break;
         case SavedRecord<T>::Kind::Empty: break;
         }
@@ -55,19 +69,20 @@ public:
         }
     }
 
-    // Writes the record under its key and asks the store to write to disk at once.
-    void Save() {
+    // Writes the record under its key and asks the store to write to disk at once. Without a record there
+    // is nothing to write, which is no failure.
+    SaveResult Save() {
         if (!data) {
-            return;
+            return {};
         }
         engine::PreferenceStore& store = engine::PreferenceStore::Shared();
         store.SetString(dataName, Serialize(*data));
         if (!store.Save()) {
-            engine::Log::Error("saved record \"" + dataName + "\" could not be written to disk");
+            engine::Log::Error("saved record \"" + dataName + "\" could not be written to disk: " + store.LastError());
+            return {false, store.LastError()};
         }
+        return {};
     }
-
-    [[nodiscard]] std::string CorruptKey() const { return dataName + ".corrupt"; }
 
 protected:
     void Awake() override { Load(); }
@@ -82,6 +97,12 @@ protected:
     [[nodiscard]] virtual SavedRecord<T> Parse(const std::string& text) const = 0;
 
 private:
+    void KeepOriginal(engine::PreferenceStore& store, const std::string& text, const std::string& what) {
+        const std::string kept = store.KeepAside(dataName, text);
+        engine::Log::Warning("saved record \"" + dataName + "\" " + what + "; its text is kept under \"" + kept +
+                             "\" in " + store.File().string());
+    }
+
     std::string dataName;
     std::optional<T> data;
     engine::Event<> onLoaded;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/time.h"
+
 namespace Quillon {
 
 // A timer kept by value and polled every frame: it remembers when it was started and answers, against
@@ -30,9 +32,12 @@ public:
     [[nodiscard]] float Progress(float delay) const;
 
 private:
-    [[nodiscard]] float CurrentTime() const;
+    // Counted in whole clock ticks, so a delay started late in a long session ends on its frame.
+    [[nodiscard]] engine::ClockTicks CurrentTicks() const;
+    [[nodiscard]] engine::ClockTicks ElapsedTicks() const { return CurrentTicks() - startTicks; }
+    [[nodiscard]] bool HasRunOut(float delay) const { return ElapsedTicks() >= engine::TicksFromSeconds(delay); }
 
-    float startTime = 0.0f;
+    engine::ClockTicks startTicks = 0;
     bool isStart = false;
     bool isUnscaledTime = false;
 };

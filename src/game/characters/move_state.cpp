@@ -58,6 +58,9 @@ void MoveState::OnDestroy() {
     if (Quillon::AnimatorStateEventListener* listener = stepEvents.Get()) {
         listener->OnAnimationEvent().RemoveListener(stepListener);
     }
+    if (engine::GameObject* puff = dustPuff.Get()) {
+        engine::Object::Destroy(*puff);
+    }
 }
 
 void MoveState::Move(const engine::Vector3& dir) {
@@ -183,11 +186,15 @@ void MoveState::SpawnDustPuff(std::string_view eventName) {
     if (foot != nullptr) {
         at = foot->GetTransform().Position();
     }
-    engine::GameObject& puff = engine::Object::Instantiate(footStepParticle);
-    puff.SetActive(true);
+    engine::GameObject* puff = dustPuff.Get();
+    if (puff == nullptr) {
+        puff = &engine::Object::Instantiate(footStepParticle);
+        puff->SetActive(true);
+        dustPuff = puff->SelfRef();
+    }
     // Placed before playing: a burst is emitted where the puff stands when it plays.
-    puff.GetTransform().SetPosition(at);
-    if (auto* particles = puff.GetComponent<engine::ParticleSystem>()) {
+    puff->GetTransform().SetPosition(at);
+    if (auto* particles = puff->GetComponent<engine::ParticleSystem>()) {
         particles->Play();
     }
 }

@@ -31,7 +31,7 @@ namespace game {
 // stopping sends it back to its base state. The run animation's steps play a sound and raise dust.
 class MoveState : public Quillon::State {
 public:
-    // Set in the scene. `footStepParticle` makes one dust puff; the feet say where a puff goes.
+    // Set in the scene. `footStepParticle` makes the dust puff, once; the feet say where it bursts.
     float moveSpeed = 4.0f;
     engine::Ref<engine::AudioSource> footStepSound;
     engine::Template footStepParticle;
@@ -80,6 +80,9 @@ private:
     // The step events' source, kept to unsubscribe when this state goes away first.
     engine::Ref<Quillon::AnimatorStateEventListener> stepEvents;
     engine::Event<const Quillon::AnimatorStateEventInfo&>::ListenerId stepListener = 0;
+    // One puff serves every step: its particles stay where they were emitted, so it is moved to each
+    // foot and burst again rather than made anew, which would allocate at every step.
+    engine::Ref<engine::GameObject> dustPuff;
 };
 
 } // namespace game

@@ -15,7 +15,7 @@ Quillon::SavedRecord<GameData> GameDataController::Parse(const std::string& text
     GameDataReadResult read = GameDataFromJson(text);
     using Kind = Quillon::SavedRecord<GameData>::Kind;
     switch (read.Kind) {
-    case SavedTextKind::Record: return {Kind::Record, std::move(read.Data)};
+    case SavedTextKind::Record: return {Kind::Record, std::move(read.Data), read.Repaired};
     case SavedTextKind::Invalid: return {Kind::Invalid, {}};
     case SavedTextKind::Empty: break;
     }

@@ -190,6 +190,8 @@ struct Path {
     const Path* Parent = nullptr;
     std::string_view Key; // empty for a list entry
     std::size_t Index = 0;
+    // Set on the root only: where a read that defaults or drops a value says so.
+    bool* Repaired = nullptr;
 
     [[nodiscard]] std::string ToString() const {
         std::string text = Parent ? Parent->ToString() : std::string();
@@ -235,6 +237,13 @@ std::string Describe(const Json& value) {
 }
 
 void WarnWrongType(const Path& path, std::string_view expected, const Json& found, std::string_view outcome) {
+    const Path* root = &path;
+    while (root->Parent != nullptr) {
+        root = root->Parent;
+    }
+    if (root->Repaired != nullptr) {
+        *root->Repaired = true;
+    }
     engine::Log::Warning("saved game: " + path.ToString() + " is not " + std::string(expected) + " (found " +
                          Describe(found) + "); " + std::string(outcome));
 }
@@ -377,7 +386,7 @@ GameDataReadResult GameDataFromJson(std::string_view text) {
         return {SavedTextKind::Invalid, {}};
     }
     GameDataReadResult result{SavedTextKind::Record, {}};
-    Read(root, result.Data, Path{nullptr, "GameData"});
+    Read(root, result.Data, Path{nullptr, "GameData", 0, &result.Repaired});
     return result;
 }
 

@@ -23,6 +23,8 @@ struct GameDataReadResult {
     SavedTextKind Kind = SavedTextKind::Empty;
     // The record read; a freshly constructed one unless Kind is Record.
     GameData Data;
+    // True when reading dropped or defaulted anything: the text holds more than Data does.
+    bool Repaired = false;
 };
 
 // Reads leniently so an old or damaged save still loads: absent keys and absent nested

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,18 @@ TEST_F(RoutineScheduling, RunsAtOnceToTheFirstWaitThenOnGameTime) {
     EXPECT_EQ(journal.size(), 1u);
     Run(2);
     ASSERT_EQ(journal.size(), 2u);
+}
+
+TEST_F(RoutineScheduling, WaitsLateInALongSessionEndOnTheirFrame) {
+    constexpr std::int64_t NinetyNineHours = 99 * 60 * 60 * 60;
+    for (std::int64_t frame = 0; frame < NinetyNineHours; ++frame) {
+        engine::Time::Advance(Frame);
+    }
+    host.StartRoutine(host.IWaitSeconds(0.5f));
+    Run(29);
+    EXPECT_EQ(journal.size(), 1u);
+    Run(1);
+    EXPECT_EQ(journal, (Journal{"begin", "after " + std::to_string(NinetyNineHours + 30)}));
 }
 
 TEST_F(RoutineScheduling, GameTimeWaitsFollowTheTimeScale) {

@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/platform/date_time.h"
@@ -238,21 +241,65 @@ TEST_F(PreferenceStoreTest, UnreadableFileThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_EQ(PreferenceStore(file).GetInt("sound"), 1);
 }
 
-TEST_F(PreferenceStoreTest, ForeignValueTypesAreDroppedWithAWarning) {
+TEST_F(PreferenceStoreTest, ForeignValueTypesAreDroppedButKeptAsideAsTheirJsonText) {
     WriteFile(file, R"({"array": [1], "fraction": 1.5, "flag": true, "nothing": null, "object": {"x": 1},
                         "huge": 4294967296, "tiny": -2147483649, "text": "kept", "number": -7, "big": 2147483647})");
-    const LogCapture log;
-    const PreferenceStore store(file);
-    EXPECT_TRUE(store.MovedAsideFile().empty());
-    EXPECT_EQ(store.GetString("text"), "kept");
-    EXPECT_EQ(store.GetInt("number"), -7);
-    EXPECT_EQ(store.GetInt("big"), INT_MAX);
-    for (const char* dropped : {"array", "fraction", "flag", "nothing", "object", "huge", "tiny"}) {
-        SCOPED_TRACE(dropped);
-        EXPECT_FALSE(store.HasKey(dropped));
-        EXPECT_TRUE(log.Has(LogLevel::Warning, {file.string(), std::string("\"") + dropped + "\""}));
+    FixClock();
+    const std::string stamp = ".corrupt-20261222T210455Z";
+    const std::vector<std::pair<std::string, std::string>> dropped{
+        {"array", "[1]"},     {"fraction", "1.5"},      {"flag", "true"},         {"nothing", "null"},
+        {"object", R"({"x":1})"}, {"huge", "4294967296"}, {"tiny", "-2147483649"},
+    };
+    {
+        const LogCapture log;
+        PreferenceStore store(file);
+        EXPECT_TRUE(store.MovedAsideFile().empty());
+        EXPECT_EQ(store.GetString("text"), "kept");
+        EXPECT_EQ(store.GetInt("number"), -7);
+        EXPECT_EQ(store.GetInt("big"), INT_MAX);
+        for (const auto& [key, json] : dropped) {
+            SCOPED_TRACE(key);
+            EXPECT_FALSE(store.HasKey(key));
+            EXPECT_EQ(store.GetString(key + stamp), json);
+            EXPECT_TRUE(log.Has(LogLevel::Warning, {file.string(), "\"" + key + "\"", "\"" + key + stamp + "\""}));
+        }
+        EXPECT_EQ(log.Count(LogLevel::Warning), 7);
+        ASSERT_TRUE(store.Save());
     }
-    EXPECT_EQ(log.Count(LogLevel::Warning), 7);
+    // The next save wrote the copies, so what the file held survives it.
+    const PreferenceStore reopened(file);
+    for (const auto& [key, json] : dropped) {
+        EXPECT_EQ(reopened.GetString(key + stamp), json) << key;
+    }
+}
+
+TEST_F(PreferenceStoreTest, KeepAsideHoldsTheNewestCopiesUnderUniqueStampedKeys) {
+    FixClock();
+    PreferenceStore store(file);
+    store.SetString("GameData.corrupt", "a copy from before stamps");
+    const std::string base = "GameData.corrupt-20261222T210455Z";
+    // Twelve in one second: the suffixes run past 9, and must be ordered as numbers, not as text.
+    for (int copy = 0; copy < 12; ++copy) {
+        EXPECT_EQ(store.KeepAside("GameData", "copy " + std::to_string(copy)),
+                  copy == 0 ? base : base + "-" + std::to_string(copy));
+    }
+    for (int copy = 0; copy < 12; ++copy) {
+        const std::string key = copy == 0 ? base : base + "-" + std::to_string(copy);
+        EXPECT_EQ(store.HasKey(key), copy >= 12 - PreferenceStore::KeptCopies) << key;
+    }
+    EXPECT_EQ(store.GetString(base + "-11"), "copy 11");
+
+    // A second later the oldest of the three goes.
+    const std::int64_t later = DateTime::FromUtc(2026, 12, 22, 21, 4, 56);
+    DateTime::SetClockForTesting([later] { return later; });
+    EXPECT_EQ(store.KeepAside("GameData", "newest"), "GameData.corrupt-20261222T210456Z");
+    EXPECT_FALSE(store.HasKey(base + "-9"));
+    EXPECT_TRUE(store.HasKey(base + "-10"));
+    EXPECT_TRUE(store.HasKey(base + "-11"));
+    // Other keys' copies and the old single slot are not counted.
+    EXPECT_EQ(store.GetString("GameData.corrupt"), "a copy from before stamps");
+    EXPECT_EQ(store.KeepAside("sound", "x"), "sound.corrupt-20261222T210456Z");
+    EXPECT_TRUE(store.HasKey(base + "-10"));
 }
 
 TEST_F(PreferenceStoreTest, SaveInterruptedBeforeTheRenameLeavesTheOldContent) {
@@ -293,19 +340,81 @@ TEST_F(PreferenceStoreTest, SaveInterruptedBeforeTheRenameLeavesTheOldContent) {
     EXPECT_EQ(PreferenceStore(file).GetString("GameData"), "new record");
 }
 
-TEST_F(PreferenceStoreTest, StaleLeftoverTemporaryIsRemovedAtLoad) {
+TEST_F(PreferenceStoreTest, EveryLeftoverTemporaryIsRemovedOnceTheFolderIsLocked) {
     WriteFile(file, R"({"sound": 0})");
-    const auto stale = folder / "prefs.json.tmp.Ab12Cd";
-    WriteFile(stale, "{\"sound\": 1, \"GameData\": \"trunc");
-    std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
-    const auto fresh = folder / "prefs.json.tmp.Ef34Gh";
-    WriteFile(fresh, "{");
+    const auto old = folder / "prefs.json.tmp.Ab12Cd";
+    WriteFile(old, "{\"sound\": 1, \"GameData\": \"trunc");
+    std::filesystem::last_write_time(old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    // Just written by a writer that died a moment ago: no one else can be writing, since this store
+    // holds the folder.
+    const auto young = folder / "prefs.json.tmp.Ef34Gh";
+    WriteFile(young, std::string(1 << 20, 'x'));
+    WriteFile(folder / "other.json.tmp.Ij56Kl", "not ours");
 
     const PreferenceStore store(file);
     EXPECT_EQ(store.GetInt("sound", 1), 0);
-    EXPECT_FALSE(std::filesystem::exists(stale));
-    // A young one may be another process's save under way.
-    EXPECT_TRUE(std::filesystem::exists(fresh));
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"other.json.tmp.Ij56Kl", "prefs.json"}));
+}
+
+// Stands in for another process holding the folder: a lock of its own, on its own open of the folder.
+class ForeignFolderLock {
+public:
+    explicit ForeignFolderLock(const std::filesystem::path& folder)
+        : fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~ForeignFolderLock() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    ForeignFolderLock(const ForeignFolderLock&) = delete;
+    ForeignFolderLock& operator=(const ForeignFolderLock&) = delete;
+
+    [[nodiscard]] bool Locked() const { return locked; }
+
+private:
+    int fd;
+    bool locked = false;
+};
+
+TEST_F(PreferenceStoreTest, AFolderAnotherProcessHoldsIsNeitherReadNorWritten) {
+    WriteFile(file, R"({"sound": 0, "array": [1]})");
+    const auto temporary = folder / "prefs.json.tmp.Ab12Cd";
+    WriteFile(temporary, "another game's save under way");
+    const ForeignFolderLock other(folder.Path());
+    ASSERT_TRUE(other.Locked());
+
+    const LogCapture log;
+    PreferenceStore store(file);
+    EXPECT_TRUE(store.InUseElsewhere());
+    EXPECT_TRUE(log.Has(LogLevel::Error, {"another game is using " + folder.Path().string()}));
+    EXPECT_FALSE(store.HasKey("sound"));
+    store.SetInt("sound", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.LastError(), "another game is using " + folder.Path().string());
+    EXPECT_EQ(ReadFile(file), R"({"sound": 0, "array": [1]})");
+    EXPECT_EQ(ReadFile(temporary), "another game's save under way");
+}
+
+TEST_F(PreferenceStoreTest, StoresOfOneProcessShareTheFolderAndANewFolderIsLockedAtTheFirstSave) {
+    {
+        PreferenceStore first(file);
+        auto second = std::make_unique<PreferenceStore>(folder / "other.json");
+        EXPECT_FALSE(first.InUseElsewhere());
+        EXPECT_FALSE(second->InUseElsewhere());
+        first.SetInt("sound", 1);
+        EXPECT_TRUE(first.Save());
+        EXPECT_TRUE(second->Save());
+        second.reset();
+        EXPECT_FALSE(ForeignFolderLock(folder.Path()).Locked()) << "held while any store on the folder lives";
+    }
+    EXPECT_TRUE(ForeignFolderLock(folder.Path()).Locked()) << "let go with the last store";
+
+    const auto later = folder / "made-later";
+    PreferenceStore fresh(later / "prefs.json");
+    ASSERT_TRUE(fresh.Save());
+    EXPECT_FALSE(ForeignFolderLock(later).Locked());
 }
 
 TEST_F(PreferenceStoreTest, SaveToAnUnwritablePlaceReturnsFalseAndLogs) {
@@ -315,9 +424,20 @@ TEST_F(PreferenceStoreTest, SaveToAnUnwritablePlaceReturnsFalseAndLogs) {
     PreferenceStore store(blocked);
     store.SetInt("sound", 1);
     const LogCapture log;
+    std::vector<std::string> reported;
+    store.OnSaveFailed().AddListener([&reported](const std::string& reason) { reported.push_back(reason); });
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(log.Has(LogLevel::Error, {blocked.string()}));
     EXPECT_EQ(ReadFile(folder / "blocker"), "not a folder");
+    // The reason names the place, for the player's notice.
+    EXPECT_NE(store.LastError().find((folder / "blocker").string()), std::string::npos) << store.LastError();
+    EXPECT_EQ(reported, std::vector<std::string>{store.LastError()});
+
+    // A save that works clears it.
+    std::filesystem::remove(folder / "blocker");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.LastError(), "");
+    EXPECT_EQ(reported.size(), 1u);
 }
 
 TEST_F(PreferenceStoreTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporary) {

@@ -1,5 +1,6 @@
 #include "framework/time/delay.h"
 
+#include <cstdint>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,18 @@ TEST_F(DelayTest, AnswersAgainstTheGameClock) {
         EXPECT_NEAR(delay.Progress(2.0f), reading.progress, 1e-5f) << reading.clock;
     }
     EXPECT_TRUE(delay.IsStart()); // asking does not stop it
+}
+
+TEST_F(DelayTest, TimesOutOnItsFrameLateInALongSession) {
+    constexpr std::int64_t NinetyNineHours = 99 * 60 * 60 * 60;
+    for (std::int64_t frame = 0; frame < NinetyNineHours; ++frame) {
+        engine::Time::Advance(1.0 / 60.0);
+    }
+    delay.Start();
+    for (int frame = 1; frame <= 120; ++frame) {
+        runtime.Step(1.0 / 60.0);
+        ASSERT_EQ(delay.IsTimeOut(2.0f), frame == 120) << frame;
+    }
 }
 
 TEST_F(DelayTest, StoppedDelayNeverTimesOutButStillMeasures) {

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
+#include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/math/quaternion.h"
@@ -168,7 +169,7 @@ TEST_F(MoveStateTest, StepEventsPlayTheSoundAtARandomPitchAndRaiseDustAtTheFoot)
     walker.move.leftFoot = leftFoot.SelfRef();
     walker.move.rightFoot = rightFoot.SelfRef();
     std::vector<engine::Ref<engine::GameObject>> puffs;
-    // Authored switched off: the state switches each puff on.
+    // Authored switched off: the state switches the puff on.
     walker.move.footStepParticle = {"Dust", [&puffs](engine::GameObject& root) {
                                         root.AddComponent<engine::ParticleSystem>();
                                         root.SetActive(false);
@@ -197,21 +198,22 @@ TEST_F(MoveStateTest, StepEventsPlayTheSoundAtARandomPitchAndRaiseDustAtTheFoot)
         EXPECT_TRUE(sound.IsPlaying());
         EXPECT_GE(sound.Pitch(), 0.4f);
         EXPECT_LE(sound.Pitch(), 1.2f);
-        ASSERT_FALSE(puffs.empty());
-        engine::GameObject* puff = puffs.back().Get();
+        ASSERT_EQ(puffs.size(), 1u) << "one puff, made at the first step and kept";
+        engine::GameObject* puff = puffs.front().Get();
         ASSERT_NE(puff, nullptr);
         EXPECT_TRUE(puff->ActiveSelf());
         EXPECT_LT(engine::Distance(puff->GetTransform().Position(), c.puffAt), 1e-4f);
         const auto particles = puff->GetComponent<engine::ParticleSystem>()->Particles();
         ASSERT_FALSE(particles.empty()) << "the puff was played";
-        EXPECT_LT(engine::Distance(particles.front().position, c.puffAt), 1e-4f) << "and burst at the foot";
-        puffs.clear();
+        EXPECT_LT(engine::Distance(particles.back().position, c.puffAt), 1e-4f) << "and burst at the foot";
     }
 
     sound.Stop();
+    const std::size_t particles = puffs.front()->GetComponent<engine::ParticleSystem>()->Particles().size();
     raise("damage");
     EXPECT_FALSE(sound.IsPlaying()) << "only step events make a sound";
-    EXPECT_TRUE(puffs.empty());
+    EXPECT_EQ(puffs.front()->GetComponent<engine::ParticleSystem>()->Particles().size(), particles) << "nor dust";
+
 
     engine::Random::InitState(2024);
     float lowest = 2.0f;
@@ -225,6 +227,15 @@ TEST_F(MoveStateTest, StepEventsPlayTheSoundAtARandomPitchAndRaiseDustAtTheFoot)
     EXPECT_LE(highest, 1.2f);
     EXPECT_LT(lowest, 0.5f) << "the pitch spreads over the whole range";
     EXPECT_GT(highest, 1.1f);
+
+    engine::Object::Destroy(*puffs.front().Get());
+    runtime.Step(Frame);
+    raise("foot step");
+    ASSERT_EQ(puffs.size(), 2u) << "a puff destroyed from outside is made again";
+    ASSERT_NE(puffs.back().Get(), nullptr);
+    engine::Object::Destroy(walker.root);
+    runtime.Step(Frame);
+    EXPECT_EQ(puffs.back().Get(), nullptr) << "the puff goes with its walker";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/platform/date_time.h"
 #include "game/data/game_data_controller.h"
 #include "game/data/game_data_json.h"
 #include "support/scoped_preference_store.h"
@@ -35,6 +36,15 @@ protected:
         prefs.Reopen();
         return prefs.Store().GetString("GameData");
     }
+
+    // Where a damaged record read at the fixed clock is kept.
+    static std::string KeptKey() { return "GameData.corrupt-20261222T210455Z"; }
+
+    void SetUp() override {
+        const std::int64_t now = engine::DateTime::FromUtc(2026, 12, 22, 21, 4, 55);
+        engine::DateTime::SetClockForTesting([now] { return now; });
+    }
+    void TearDown() override { engine::DateTime::SetClockForTesting({}); }
 
     test_support::ScopedPreferenceStore prefs;
     engine::Runtime runtime;
@@ -100,14 +110,55 @@ TEST_F(GameDataSaving, UnreadableSaveIsKeptAsideAndTheGameStartsFromTheAuthoredR
     game::GameDataController& owner = CreateOwner();
     EXPECT_EQ(loadedCount, 1);
     EXPECT_EQ(owner.Data()->WorldData.Mission.MissionIndex, 3);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, {"GameData", "GameData.corrupt"}));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, {"GameData", KeptKey(), prefs.File().string()}));
 
     // The next save replaces the record but not the copy of what the player had.
-    owner.Save();
+    ASSERT_TRUE(owner.Save());
     prefs.Reopen();
-    EXPECT_EQ(prefs.Store().GetString("GameData.corrupt"), damaged);
+    EXPECT_EQ(prefs.Store().GetString(KeptKey()), damaged);
     EXPECT_EQ(game::GameDataFromJson(prefs.Store().GetString("GameData")).Kind, game::SavedTextKind::Record);
     EXPECT_EQ(prefs.Store().GetString("sound"), "kept");
+}
+
+TEST_F(GameDataSaving, ARecordReadWithDefaultsKeepsTheOriginalAside) {
+    const std::string original = R"({"WorldData":{"CurrentIslandIndex":2,"Mission":{"MissionIndex":"four"}}})";
+    prefs.Store().SetString("GameData", original);
+    test_support::LogCapture log;
+    game::GameDataController& owner = CreateOwner();
+    EXPECT_EQ(owner.Data()->WorldData.CurrentIslandIndex, 2);
+    EXPECT_EQ(owner.Data()->WorldData.Mission.MissionIndex, 0);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, {"GameData", KeptKey(), prefs.File().string()}));
+
+    ASSERT_TRUE(owner.Save());
+    EXPECT_EQ(prefs.Store().GetString(KeptKey()), original);
+    prefs.Reopen();
+    EXPECT_EQ(prefs.Store().GetString(KeptKey()), original);
+    EXPECT_EQ(game::GameDataFromJson(prefs.Store().GetString("GameData")).Data.WorldData.CurrentIslandIndex, 2);
+}
+
+TEST_F(GameDataSaving, ASecondUnreadableSaveInTheSameSecondKeepsTheFirstCopy) {
+    for (const std::string damaged : {"{\"Bag\":", "[1, 2]"}) {
+        prefs.Store().SetString("GameData", damaged);
+        game::GameDataController& owner = CreateOwner();
+        ASSERT_TRUE(owner.Save());
+        engine::Object::Destroy(owner.GetGameObject());
+        runtime.Step(Frame);
+        prefs.Reopen();
+    }
+    EXPECT_EQ(prefs.Store().GetString(KeptKey()), "{\"Bag\":");
+    EXPECT_EQ(prefs.Store().GetString(KeptKey() + "-1"), "[1, 2]");
+}
+
+TEST_F(GameDataSaving, AFailedSaveSaysWhy) {
+    game::GameDataController& owner = CreateOwner();
+    // Something that cannot be replaced where the file goes.
+    std::filesystem::create_directories(prefs.File());
+    const Quillon::SaveResult result = owner.Save();
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find(prefs.File().string()), std::string::npos) << result.error;
+
+    owner.ClearData();
+    EXPECT_TRUE(owner.Save()) << "no record, nothing to fail";
 }
 
 } // namespace

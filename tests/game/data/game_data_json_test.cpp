@@ -199,6 +199,9 @@ TEST_P(GameDataJsonWrongTypeTest, ReadsAsIfAbsentAndWarnsWithPath) {
     EXPECT_EQ(ToJson(read), ToJson(clean));
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find(testCase.Path + " is not"), std::string::npos) << warnings[0];
+    // The read says it left something out, so that the caller can keep the text.
+    EXPECT_TRUE(GameDataFromJson(testCase.Text).Repaired);
+    EXPECT_FALSE(GameDataFromJson(testCase.Clean).Repaired);
 }
 
 INSTANTIATE_TEST_SUITE_P(
