@@ -164,6 +164,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                        safeDivide(worldScale.z, parentScale.z)});
     }
     owner->RefreshActiveInHierarchy();
+    Runtime::Current().Scenes().NotifyParentChanged(*owner);
     if (oldParent) {
         oldParent->NotifyChildrenChanged();
     }

@@ -124,6 +124,32 @@ TEST_F(TransformHierarchy, WorldVersionGrowsOnlyWhenTheWorldPoseMayHaveChanged) 
     EXPECT_GT(child.WorldVersion(), beforeReparent);
 }
 
+struct ParentWatcher : engine::Behaviour {
+    int told = 0;
+    void OnTransformParentChanged() override { ++told; }
+};
+
+TEST_F(TransformHierarchy, ANewParentIsToldToTheRunningComponentsOfTheMovedBranch) {
+    child.SetParent(&parent);
+    engine::GameObject& grandchild = scene.CreateGameObject("grandchild", &child);
+    engine::GameObject& sleeping = scene.CreateGameObject("sleeping", &child);
+    engine::GameObject& other = scene.CreateGameObject("other");
+    auto& onChild = child.GetGameObject().AddComponent<ParentWatcher>();
+    auto& onGrandchild = grandchild.AddComponent<ParentWatcher>();
+    auto& onSleeping = sleeping.AddComponent<ParentWatcher>();
+    sleeping.SetActive(false);
+    auto& onParent = parent.GetGameObject().AddComponent<ParentWatcher>();
+    auto& onOther = other.AddComponent<ParentWatcher>();
+
+    child.SetParent(&other.GetTransform());
+    EXPECT_EQ(onChild.told, 1);
+    EXPECT_EQ(onGrandchild.told, 1) << "an ancestor's new parent is a change above it too";
+    EXPECT_EQ(onSleeping.told, 0) << "switched off";
+    EXPECT_EQ(onParent.told + onOther.told, 0) << "the parents themselves are told of children";
+    child.SetParent(&other.GetTransform());
+    EXPECT_EQ(onChild.told, 1) << "the same parent again is no change";
+}
+
 // A root with a branch of two leaves, a second child, and an outside object; the root's
 // SubtreeVersion is what a cache of the whole branch compares.
 struct Branch {
