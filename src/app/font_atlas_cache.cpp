@@ -152,6 +152,15 @@ bool WriteFontAtlasCache(const std::filesystem::path& file, const FontBakeKey& k
         out.PutBytes(glyph.field.data(), glyph.field.size());
     }
     out.Put(HashBytes(out.text.data(), out.text.size()));
+    // On a first run nothing has made the data folder yet, and the temporary file goes beside the cache.
+    if (const std::filesystem::path folder = file.parent_path(); !folder.empty()) {
+        std::error_code folderError;
+        std::filesystem::create_directories(folder, folderError);
+        if (folderError) {
+            error = "cannot make the folder " + folder.string() + ": " + folderError.message();
+            return false;
+        }
+    }
     const engine::AtomicWriteResult written = engine::WriteFileAtomically(file, out.text);
     if (!written) {
         error = written.error;

@@ -8,6 +8,7 @@
 #include "app/debug_overlay.h"
 #include "app/save_failure_notice.h"
 #include "app/leak_check_pause.h"
+#include "app/renderer_wave_clock.h"
 #include "app/shader_sources.h"
 #include "app/world_geometry.h"
 #include "content/blob_shadow.h"
@@ -272,7 +273,7 @@ void Renderer::DrawWorld(const engine::Camera& camera, const engine::Vector2& vi
         waterPass.program.Set(waterPass.ambient, ambient);
         waterPass.program.Set(waterPass.shore,
                               engine::Vector3(water->shoreCenter.x, water->shoreCenter.y, water->shoreRadius));
-        waterPass.program.Set(waterPass.time, engine::Time::GameTime());
+        waterPass.program.Set(waterPass.time, WaveClock(engine::Time::GameTimeAsDouble()));
         stats.drawCalls += quad.Draw();
     }
 

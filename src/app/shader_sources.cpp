@@ -56,6 +56,8 @@ uniform vec3 uShallow;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uShore;
+// Seconds within a period after which every wave is back (app/renderer_wave_clock.h): each speed below
+// must stay a whole multiple of 0.1 rad/s.
 uniform float uTime;
 in vec2 vPlace;
 layout(location = 0) out vec4 fragColor;

@@ -74,6 +74,19 @@ TEST_F(FontAtlasCache, TheFirstLoadWritesItAndTheNextReadsIt) {
     EXPECT_EQ(Inode(cache), written) << "a cache that fits is read, not rewritten";
 }
 
+TEST_F(FontAtlasCache, AFolderThatDoesNotExistYetIsMadeForIt) {
+    // The data folder of a first run, not made by anything before the font.
+    const std::filesystem::path inNewFolder = folder / "not" / "yet" / app::FontAtlasCacheName;
+    ExpectAsBaked(LoadFont(inNewFolder));
+    EXPECT_TRUE(std::filesystem::exists(inNewFolder));
+
+    // A file where the folder should be: the write says so instead of naming a temporary file.
+    test_support::WriteFile(folder / "blocked", "a file");
+    std::string error;
+    EXPECT_FALSE(app::WriteFontAtlasCache(folder / "blocked" / "inner" / app::FontAtlasCacheName, {}, {}, error));
+    EXPECT_NE(error.find("cannot make the folder"), std::string::npos) << error;
+}
+
 TEST_F(FontAtlasCache, ADamagedCacheIsBakedAgainAndReplaced) {
     LoadFont(cache);
     const std::string good = test_support::ReadFile(cache);

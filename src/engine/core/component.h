@@ -62,6 +62,8 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnTransformChildrenChanged() {}
+    // The object or one of its ancestors got a new parent, so what lies above it may differ.
+    virtual void OnTransformParentChanged() {}
 
 protected:
     Component() = default;

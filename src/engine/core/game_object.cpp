@@ -14,6 +14,7 @@ void GameObject::SetActive(bool value) {
         return;
     }
     activeSelf = value;
+    transform.NoteSubtreeChange();
     RefreshActiveInHierarchy();
 }
 

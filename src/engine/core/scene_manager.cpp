@@ -237,6 +237,21 @@ void SceneManager::PropagateActive(GameObject& root, bool nowActive) {
     }
 }
 
+void SceneManager::NotifyParentChanged(GameObject& root) {
+    ScratchObjects tree(objectScratch);
+    CollectTree(root, tree);
+    for (std::size_t i = 0; i < tree.Size(); ++i) {
+        GameObject& object = *tree[i];
+        // By index: a listener may add components.
+        for (std::size_t c = 0; c < object.components.size(); ++c) {
+            Component& component = *object.components[c];
+            if (component.awoken && component.IsActiveAndEnabled()) {
+                component.OnTransformParentChanged();
+            }
+        }
+    }
+}
+
 void SceneManager::RunStartsAndUpdates() {
     startableUpTo = creationCounter;
     // Every component that runs this frame has started before the first Update.

@@ -80,6 +80,8 @@ public:
     // Sets the cached active-in-hierarchy flag of `root` and of every descendant that follows it,
     // then switches their components on or off.
     void PropagateActive(GameObject& root, bool nowActive);
+    // Tells the running components of `root` and its descendants that `root` has a new parent.
+    void NotifyParentChanged(GameObject& root);
     [[nodiscard]] std::uint64_t NextCreationIndex() { return ++creationCounter; }
 
     // Components visited by each frame pass (for tests and benchmarks).

@@ -15,6 +15,12 @@ namespace {
 // One counter for every transform, so that a version is also a "changed since" stamp.
 std::uint64_t worldVersionCounter = 0;
 
+// Branch stamps, and the newest stamp that existed when a SubtreeVersion was last read. A transform
+// stamped after that read has had all its ancestors stamped after it too, so a change climbs only
+// until it meets one: a frame of many moves in one branch climbs each step of it once.
+std::uint64_t subtreeStampCounter = 0;
+std::uint64_t subtreeStampSeen = 0;
+
 glm::mat4 LocalMatrix(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
     glm::mat4 matrix = glm::mat4_cast(rotation);
     matrix[0] *= scale.x;
@@ -54,6 +60,21 @@ void Transform::RebuildWorldIfStale() const {
     }
     worldVersion = ++worldVersionCounter;
     worldStale = false;
+}
+
+void Transform::NoteSubtreeChange() {
+    if (subtreeVersion > subtreeStampSeen) {
+        return;
+    }
+    const std::uint64_t stamp = ++subtreeStampCounter;
+    for (Transform* t = this; t != nullptr && t->subtreeVersion <= subtreeStampSeen; t = t->parent) {
+        t->subtreeVersion = stamp;
+    }
+}
+
+std::uint64_t Transform::SubtreeVersion() const {
+    subtreeStampSeen = subtreeStampCounter;
+    return subtreeVersion;
 }
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {
@@ -121,12 +142,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Transform* oldParent = parent;
     if (oldParent) {
         std::erase(oldParent->children, this);
+        oldParent->NoteSubtreeChange();
     }
     parent = newParent;
     // Whatever the local values do below: the chain above has changed.
     MarkWorldStale();
     if (parent) {
         parent->children.push_back(this);
+        parent->NoteSubtreeChange();
         // A tree lives in one scene: a child follows its new parent.
         if (&parent->owner->GetScene() != &owner->GetScene()) {
             Runtime::Current().Scenes().MoveTreeToScene(*owner, parent->owner->GetScene());
@@ -141,6 +164,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                        safeDivide(worldScale.z, parentScale.z)});
     }
     owner->RefreshActiveInHierarchy();
+    Runtime::Current().Scenes().NotifyParentChanged(*owner);
     if (oldParent) {
         oldParent->NotifyChildrenChanged();
     }
@@ -165,6 +189,7 @@ void Transform::SetSiblingIndex(std::size_t index) {
     std::erase(siblings, this);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
+    parent->NoteSubtreeChange();
     parent->NotifyChildrenChanged();
 }
 
@@ -196,6 +221,7 @@ void Transform::NotifyChildrenChanged() { owner->NotifyTransformChildrenChanged(
 void Transform::DetachFromParent() {
     if (parent != nullptr) {
         std::erase(parent->children, this);
+        parent->NoteSubtreeChange();
         parent = nullptr;
         MarkWorldStale();
     }

@@ -28,6 +28,12 @@ class GameObject;
 // set back still counts). Reading it rebuilds a stale pose, like any world query. Since the counter is
 // shared, a version read from any transform is also a moment: `WorldVersion() > moment` tells whether
 // this pose may have changed after it.
+//
+// SubtreeVersion() does the same for a whole branch, so that a cache of it (the interface's geometry)
+// can tell that nothing in it changed without visiting its nodes. It changes whenever a local value,
+// the own active flag or the children (added, taken away, reordered) of this transform or of any
+// descendant changed; moves from above are not counted (the branch root's WorldVersion tells those).
+// Keep the value last read and compare for equality.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner(&owner) {}
@@ -41,6 +47,7 @@ public:
         if (value != localPosition) {
             localPosition = value;
             MarkWorldStale();
+            NoteSubtreeChange();
         }
     }
     [[nodiscard]] const Quaternion& LocalRotation() const { return localRotation; }
@@ -48,6 +55,7 @@ public:
         if (value != localRotation) {
             localRotation = value;
             MarkWorldStale();
+            NoteSubtreeChange();
         }
     }
     [[nodiscard]] const Vector3& LocalScale() const { return localScale; }
@@ -55,6 +63,7 @@ public:
         if (value != localScale) {
             localScale = value;
             MarkWorldStale();
+            NoteSubtreeChange();
         }
     }
     [[nodiscard]] Vector3 LocalEulerAngles() const { return Quaternions::ToEuler(localRotation); }
@@ -72,6 +81,8 @@ public:
     [[nodiscard]] const glm::mat4& LocalToWorldMatrix() const;
     // See the class comment.
     [[nodiscard]] std::uint64_t WorldVersion() const;
+    // See the class comment.
+    [[nodiscard]] std::uint64_t SubtreeVersion() const;
 
     [[nodiscard]] Vector3 Forward() const { return Rotation() * Vectors::Forward; }
     [[nodiscard]] Vector3 Right() const { return Rotation() * Vectors::Right; }
@@ -100,12 +111,15 @@ public:
     [[nodiscard]] Transform& Root();
 
 private:
+    friend class GameObject;
     friend class SceneManager;
     void NotifyChildrenChanged();
     // Takes this transform out of its parent's children, leaving it a root; no hooks run.
     void DetachFromParent();
     void MarkWorldStale();
     void RebuildWorldIfStale() const;
+    // Stamps this transform and its ancestors for SubtreeVersion.
+    void NoteSubtreeChange();
 
     GameObject* owner;
     Vector3 localPosition{0.0f};
@@ -120,6 +134,7 @@ private:
     mutable Vector3 lossyScale{1.0f};
     mutable std::uint64_t worldVersion = 0;
     mutable bool worldStale = true;
+    std::uint64_t subtreeVersion = 0;
 };
 
 } // namespace engine

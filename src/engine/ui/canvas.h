@@ -59,7 +59,7 @@ public:
 
     // Counts the changes of a kind (Look counts every change) to the canvas's tree. Caches of the
     // tree compare it: the geometry with every change, the hit targets with layout changes only.
-    // They see moved transforms through a CanvasTreeSnapshot, since transforms do not report.
+    // They see moved transforms through a CanvasTreeSnapshot, since transforms count their changes apart.
     [[nodiscard]] std::uint64_t ContentVersion(CanvasChange kind) const {
         return kind == CanvasChange::Look ? lookVersion : layoutVersion;
     }

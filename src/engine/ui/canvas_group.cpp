@@ -2,28 +2,66 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 
 namespace {
 
-// True when some enabled group on the object passes the test.
+// True when some working group on the object passes the test.
 template <typename Test>
 bool AnyGroupAt(const GameObject& object, Test test) {
     for (const auto& component : object.Components()) {
         const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-        if (group != nullptr && !group->IsDestroyed() && group->IsEnabled() && test(*group)) {
+        if (group != nullptr && group->Working() && test(*group)) {
             return true;
         }
     }
     return false;
 }
 
+void TellControlsIn(GameObject& object) {
+    if (!object.ActiveInHierarchy()) {
+        return;
+    }
+    for (const auto& component : object.Components()) {
+        auto* control = dynamic_cast<Selectable*>(component.get());
+        if (control != nullptr && !control->IsDestroyed() && control->IsActiveAndEnabled()) {
+            control->OnCanvasGroupChanged();
+        }
+    }
+    for (const Transform* child : object.GetTransform().Children()) {
+        TellControlsIn(child->GetGameObject());
+    }
+}
+
 } // namespace
 
-void CanvasGroup::OnEnable() { NoteChange(CanvasChange::Layout); }
+void CanvasGroup::SetInteractable(bool value) {
+    if (interactable != value) {
+        interactable = value;
+        ++changeCount;
+        TellControlsBelow();
+    }
+}
 
-void CanvasGroup::OnDisable() { NoteChange(CanvasChange::Layout); }
+void CanvasGroup::OnEnable() {
+    working = true;
+    NoteChange(CanvasChange::Layout);
+    if (!interactable) {
+        TellControlsBelow();
+    }
+}
+
+void CanvasGroup::OnDisable() {
+    working = false;
+    NoteChange(CanvasChange::Layout);
+    if (!interactable) {
+        TellControlsBelow();
+    }
+}
+
+void CanvasGroup::TellControlsBelow() { TellControlsIn(GetGameObject()); }
 
 void CanvasGroup::NoteChange(CanvasChange kind) const {
     ++changeCount;

@@ -20,15 +20,13 @@ public:
         Change(alpha, value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value), CanvasChange::Look);
     }
     [[nodiscard]] bool Interactable() const { return interactable; }
-    // Draws nothing differently by itself (the controls below tint themselves), so only counted here.
-    void SetInteractable(bool value) {
-        if (interactable != value) {
-            interactable = value;
-            ++changeCount;
-        }
-    }
+    // Draws nothing differently by itself: the controls below are told, and tint themselves.
+    void SetInteractable(bool value);
     [[nodiscard]] bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { Change(blocksRaycasts, value, CanvasChange::Layout); }
+
+    // Between OnEnable and OnDisable: a group being destroyed stops counting as its OnDisable runs.
+    [[nodiscard]] bool Working() const { return working; }
 
     // The product of the alphas of the groups on the object and its ancestors.
     [[nodiscard]] static float AlphaInHierarchy(const GameObject& object);
@@ -38,7 +36,8 @@ public:
     [[nodiscard]] static bool StopsInteractionAt(const GameObject& object);
     [[nodiscard]] static bool LetsRaycastsThroughAt(const GameObject& object);
 
-    // What the group does shows in its canvases' drawing and hit tests (Canvas::ContentVersion).
+    // What the group does shows in its canvases' drawing and hit tests (Canvas::ContentVersion), and
+    // in the controls below when it stops interaction.
     void OnEnable() override;
     void OnDisable() override;
 
@@ -55,12 +54,15 @@ private:
         }
     }
     void NoteChange(CanvasChange kind) const;
+    // Selectable::OnCanvasGroupChanged on every running control of the group's subtree.
+    void TellControlsBelow();
 
     static inline std::uint64_t changeCount = 0;
 
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
+    bool working = false;
 };
 
 } // namespace engine

@@ -68,18 +68,13 @@ void Selectable::OnDisable() {
     ClearLook();
 }
 
-void Selectable::LateUpdate() {
-    // The parent is only compared, never followed.
-    const Transform* parent = GetTransform().Parent();
-    if (groupChangesSeen == CanvasGroup::ChangeCount() && parentSeen == parent) {
-        return;
-    }
-    groupChangesSeen = CanvasGroup::ChangeCount();
-    parentSeen = parent;
+void Selectable::OnCanvasGroupChanged() {
     if (CurrentState() != shown) {
         Show(CurrentState());
     }
 }
+
+void Selectable::OnTransformParentChanged() { OnCanvasGroupChanged(); }
 
 void Selectable::Show(State state) {
     shown = state;

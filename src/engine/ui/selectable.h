@@ -50,15 +50,18 @@ public:
     [[nodiscard]] const Ref<Graphic>& TargetGraphic() const { return targetGraphic; }
     void SetTargetGraphic(Ref<Graphic> value);
 
+    // Shows the state anew after a canvas group above changed what it allows; the group tells the
+    // controls below it.
+    void OnCanvasGroupChanged();
+
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    // Picks up changes of the canvas groups above, which only count themselves: it looks up the
-    // chain when some group has changed since it last looked, or the control has a new parent.
-    void LateUpdate() override;
+    // Under a new parent the groups above are others.
+    void OnTransformParentChanged() override;
 
 private:
     void Show(State state);
@@ -72,8 +75,6 @@ private:
     float pressedScale = 0.95f;
     Ref<Graphic> targetGraphic;
     State shown = State::Normal;
-    std::uint64_t groupChangesSeen = 0;
-    const Transform* parentSeen = nullptr;
     // The scale to return to, while the scale transition has shrunk the target.
     bool shrunk = false;
     Vector3 restingScale{1.0f};

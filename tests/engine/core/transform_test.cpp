@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 
@@ -121,6 +122,101 @@ TEST_F(TransformHierarchy, WorldVersionGrowsOnlyWhenTheWorldPoseMayHaveChanged) 
     const std::uint64_t beforeReparent = child.WorldVersion();
     child.SetParent(&other, false);
     EXPECT_GT(child.WorldVersion(), beforeReparent);
+}
+
+struct ParentWatcher : engine::Behaviour {
+    int told = 0;
+    void OnTransformParentChanged() override { ++told; }
+};
+
+TEST_F(TransformHierarchy, ANewParentIsToldToTheRunningComponentsOfTheMovedBranch) {
+    child.SetParent(&parent);
+    engine::GameObject& grandchild = scene.CreateGameObject("grandchild", &child);
+    engine::GameObject& sleeping = scene.CreateGameObject("sleeping", &child);
+    engine::GameObject& other = scene.CreateGameObject("other");
+    auto& onChild = child.GetGameObject().AddComponent<ParentWatcher>();
+    auto& onGrandchild = grandchild.AddComponent<ParentWatcher>();
+    auto& onSleeping = sleeping.AddComponent<ParentWatcher>();
+    sleeping.SetActive(false);
+    auto& onParent = parent.GetGameObject().AddComponent<ParentWatcher>();
+    auto& onOther = other.AddComponent<ParentWatcher>();
+
+    child.SetParent(&other.GetTransform());
+    EXPECT_EQ(onChild.told, 1);
+    EXPECT_EQ(onGrandchild.told, 1) << "an ancestor's new parent is a change above it too";
+    EXPECT_EQ(onSleeping.told, 0) << "switched off";
+    EXPECT_EQ(onParent.told + onOther.told, 0) << "the parents themselves are told of children";
+    child.SetParent(&other.GetTransform());
+    EXPECT_EQ(onChild.told, 1) << "the same parent again is no change";
+}
+
+// A root with a branch of two leaves, a second child, and an outside object; the root's
+// SubtreeVersion is what a cache of the whole branch compares.
+struct Branch {
+    engine::Runtime runtime;
+    engine::Scene& scene = runtime.Scenes().CreateScene("Test");
+    engine::Transform& holder = scene.CreateGameObject("holder").GetTransform();
+    engine::Transform& root = scene.CreateGameObject("root", &holder).GetTransform();
+    engine::Transform& middle = scene.CreateGameObject("middle", &root).GetTransform();
+    engine::Transform& leaf = scene.CreateGameObject("leaf", &middle).GetTransform();
+    engine::Transform& otherLeaf = scene.CreateGameObject("otherLeaf", &middle).GetTransform();
+    engine::Transform& second = scene.CreateGameObject("second", &root).GetTransform();
+    engine::Transform& outside = scene.CreateGameObject("outside").GetTransform();
+};
+
+TEST(TransformSubtreeVersion, ChangesWithEveryChangeInsideTheBranchAndNothingElse) {
+    struct Case {
+        const char* name;
+        void (*apply)(Branch& b);
+        bool changes;
+    };
+    const Case cases[] = {
+        {"nothing", [](Branch&) {}, false},
+        {"a value set to itself", [](Branch& b) { b.leaf.SetLocalPosition(b.leaf.LocalPosition()); }, false},
+        {"an outside object moved", [](Branch& b) { b.outside.SetLocalPosition({1, 2, 3}); }, false},
+        {"the holder above moved (a world move only)", [](Branch& b) { b.holder.SetLocalPosition({1, 0, 0}); }, false},
+        {"the root itself moved", [](Branch& b) { b.root.SetLocalPosition({1, 0, 0}); }, true},
+        {"a leaf moved", [](Branch& b) { b.leaf.SetLocalPosition({1, 0, 0}); }, true},
+        {"a leaf turned", [](Branch& b) { b.leaf.SetLocalEulerAngles({0, 0, 30}); }, true},
+        {"a leaf scaled", [](Branch& b) { b.leaf.SetLocalScale({2, 2, 2}); }, true},
+        {"a leaf switched off", [](Branch& b) { b.leaf.GetGameObject().SetActive(false); }, true},
+        {"leaves reordered", [](Branch& b) { b.otherLeaf.SetAsFirstSibling(); }, true},
+        {"a child added", [](Branch& b) { b.scene.CreateGameObject("new", &b.leaf); }, true},
+        {"a leaf taken out", [](Branch& b) { b.leaf.SetParent(nullptr); }, true},
+        {"an outside object brought in", [](Branch& b) { b.outside.SetParent(&b.second, false); }, true},
+        {"a leaf destroyed",
+         [](Branch& b) {
+             engine::Object::Destroy(b.leaf.GetGameObject());
+             b.runtime.Step(1.0f / 60.0f);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Branch b;
+        const std::uint64_t seen = b.root.SubtreeVersion();
+        c.apply(b);
+        EXPECT_EQ(b.root.SubtreeVersion() != seen, c.changes);
+    }
+}
+
+TEST(TransformSubtreeVersion, AChangeAfterEachReadIsSeenHoweverTheStampsClimbed) {
+    Branch b;
+    std::uint64_t seen = b.root.SubtreeVersion();
+    // Two changes between reads: the second stops climbing where the first has been.
+    b.leaf.SetLocalPosition({1, 0, 0});
+    b.otherLeaf.SetLocalPosition({1, 0, 0});
+    EXPECT_NE(b.root.SubtreeVersion(), seen);
+    seen = b.root.SubtreeVersion();
+    // After a read the same leaf has to climb all the way again.
+    b.otherLeaf.SetLocalPosition({2, 0, 0});
+    EXPECT_NE(b.root.SubtreeVersion(), seen);
+
+    // A branch stamped since the last read, moved into a tree that was not: the tree sees it.
+    const std::uint64_t outsideSeen = b.outside.SubtreeVersion();
+    b.leaf.SetLocalPosition({3, 0, 0});
+    b.middle.SetParent(&b.outside, false);
+    EXPECT_NE(b.outside.SubtreeVersion(), outsideSeen);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -46,6 +47,68 @@ TEST_F(UiSelectable, AGroupAboveThatStopsInteractionShowsAsDisabledByTheNextFram
     ui.Step();
     EXPECT_EQ(background.Tint(), button.Colors().disabledColor);
     group.SetInteractable(true);
+    ui.Step();
+    EXPECT_EQ(background.Tint(), button.Colors().normalColor);
+}
+
+// Every way the groups above a control can come to allow or stop it, each seen without a frame
+// passing: the control is told, it does not look every frame.
+TEST(UiSelectableUnderGroups, TheControlShowsWhatTheGroupsAboveItAllowAsTheyChange) {
+    // A button on a panel whose group stops interaction.
+    struct Grouped {
+        ui_test::UiScene ui;
+        engine::Canvas& canvas = ui.MakeCanvas("Canvas");
+        engine::GameObject& panel = ui.Element("panel", canvas, At({0, 0}, {400, 400})).GetGameObject();
+        engine::Image& background = ui.Add<engine::Image>("button", canvas, At({0, 0}, {200, 100}));
+        engine::Button& button = background.GetGameObject().AddComponent<engine::Button>();
+        engine::CanvasGroup& group = panel.AddComponent<engine::CanvasGroup>();
+    };
+    struct Case {
+        const char* name;
+        void (*apply)(Grouped& t, engine::GameObject& panel, engine::CanvasGroup& group);
+        bool interactable;
+    };
+    const Case cases[] = {
+        {"the group stops interaction", [](Grouped&, engine::GameObject&, engine::CanvasGroup&) {}, false},
+        {"the group allows it again",
+         [](Grouped&, engine::GameObject&, engine::CanvasGroup& group) { group.SetInteractable(true); }, true},
+        {"the group switched off",
+         [](Grouped&, engine::GameObject&, engine::CanvasGroup& group) { group.SetEnabled(false); }, true},
+        {"the group's object switched off and on",
+         [](Grouped&, engine::GameObject& panel, engine::CanvasGroup&) {
+             panel.SetActive(false);
+             panel.SetActive(true);
+         },
+         false},
+        {"the control moved out from under the group",
+         [](Grouped& t, engine::GameObject&, engine::CanvasGroup&) {
+             t.background.GetTransform().SetParent(&t.canvas.GetTransform());
+         },
+         true},
+        {"the control's holder moved out from under the group",
+         [](Grouped& t, engine::GameObject& panel, engine::CanvasGroup&) {
+             engine::Transform& holder = t.ui.scene.CreateGameObject("holder", &panel.GetTransform()).GetTransform();
+             t.background.GetTransform().SetParent(&holder);
+             holder.SetParent(&t.canvas.GetTransform());
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grouped t;
+        t.background.GetTransform().SetParent(&t.panel.GetTransform());
+        t.group.SetInteractable(false);
+        c.apply(t, t.panel, t.group);
+        EXPECT_EQ(t.button.IsInteractable(), c.interactable);
+        EXPECT_EQ(t.background.Tint(), c.interactable ? t.button.Colors().normalColor : t.button.Colors().disabledColor);
+    }
+}
+
+TEST_F(UiSelectable, AGroupDestroyedStopsCountingForTheControlsBelow) {
+    auto& group = canvas.GetGameObject().AddComponent<engine::CanvasGroup>();
+    group.SetInteractable(false);
+    ASSERT_EQ(background.Tint(), button.Colors().disabledColor);
+    engine::Object::Destroy(group);
     ui.Step();
     EXPECT_EQ(background.Tint(), button.Colors().normalColor);
 }
