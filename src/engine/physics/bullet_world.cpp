@@ -67,9 +67,16 @@ private:
     const btOverlappingPairCache* pairs;
 };
 
+btDefaultCollisionConstructionInfo PoolSizes(int pooledContacts) {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = pooledContacts;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = pooledContacts;
+    return info;
+}
+
 } // namespace
 
-BulletWorld::BulletWorld() {
+BulletWorld::BulletWorld(int pooledContacts) : configuration(PoolSizes(pooledContacts)) {
     boxSphere.m_swapped = true;
     // Both tables: the step looks for contact points, queries for closest points.
     dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);

@@ -8,6 +8,7 @@
 
 #include "engine/physics/layer_collision_matrix.h"
 #include "engine/physics/physics_body.h"
+#include "engine/physics/steady_broadphase.h"
 
 namespace engine {
 
@@ -18,7 +19,9 @@ namespace engine {
 // narrowphase.
 class BulletWorld {
 public:
-    BulletWorld();
+    // Bullet keeps up to `pooledContacts` touching pairs (their manifolds and algorithms) in pools
+    // made up front; pairs beyond that are allocated one by one.
+    explicit BulletWorld(int pooledContacts);
     BulletWorld(const BulletWorld&) = delete;
     BulletWorld& operator=(const BulletWorld&) = delete;
 
@@ -52,7 +55,7 @@ private:
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    SteadyBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     // The default configuration leaves sphere-box pairs to the general convex solver.
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;

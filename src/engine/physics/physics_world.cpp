@@ -36,7 +36,7 @@ void NotifyObject(Collider& self, Collider& other, bool enter) {
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime(&runtime), bullet(std::make_unique<BulletWorld>()) {
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime(&runtime), bullet(std::make_unique<BulletWorld>(PooledContacts)) {
     hookId = runtime.AddPhaseHook(FramePhase::Physics, [this] { Simulate(); });
 }
 

@@ -32,6 +32,10 @@ struct PhysicsBody;
 // a step, a query and switching a collider off and on again allocate nothing.
 class PhysicsWorld {
 public:
+    // Pairs of volumes whose bounds overlap that the world holds without allocating; about twice what
+    // an island of 8,000 triggers piled up as items lie needs, at some 8 MB.
+    static constexpr int PooledContacts = 8192;
+
     explicit PhysicsWorld(Runtime& runtime);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
