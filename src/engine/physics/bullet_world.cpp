@@ -127,7 +127,6 @@ void BulletWorld::RefilterAll(const LayerCollisionMatrix& matrix) {
         PhysicsBody& body = PhysicsBody::Of(*objects[i]);
         if (body.On) {
             FindPairs(body);
-            body.LiveNextStep = true;
         }
     }
 }

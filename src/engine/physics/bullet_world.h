@@ -35,7 +35,7 @@ public:
     void Reconnect(PhysicsBody& body, const LayerCollisionMatrix& matrix, bool moved);
     // After the body moved or changed size.
     void UpdateBounds(PhysicsBody& body);
-    // Every switched-on body, after the matrix changed; they are live at the next step.
+    // Every switched-on body, after the matrix changed; the world makes them live at the next step.
     void RefilterAll(const LayerCollisionMatrix& matrix);
 
     [[nodiscard]] btCollisionObjectArray& Objects() { return world.getCollisionObjectArray(); }
