@@ -147,11 +147,8 @@ void BulletWorld::FindPairs(PhysicsBody& body) {
 }
 
 void BulletWorld::Detect() {
-    // Manifolds keep points from earlier steps; only this step's contacts may count. Bullet skips
-    // the pairs of two resting bodies, whose contact the physics world keeps from earlier steps.
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        dispatcher.getManifoldByIndexInternal(i)->clearManifold();
-    }
+    // Bullet skips the pairs of two resting bodies, whose contact the physics world keeps from
+    // earlier steps; their manifolds were emptied when last read, so none is touched here.
     // Bullet's own step would refresh the bounds of every live body; only those that moved need it,
     // and the world has done that through UpdateBounds.
     world.computeOverlappingPairs();

@@ -40,9 +40,11 @@ public:
 
     [[nodiscard]] btCollisionObjectArray& Objects() { return world.getCollisionObjectArray(); }
     // Finds the contacts of the pairs with a live body; the manifolds of other pairs are left empty.
+    // Bullet's manifolds keep points from earlier steps: whoever reads a manifold's contacts must
+    // empty it, so that the next step that finds this pair's contacts holds only its own.
     void Detect();
     [[nodiscard]] int ManifoldCount() { return dispatcher.getNumManifolds(); }
-    [[nodiscard]] const btPersistentManifold& Manifold(int index) { return *dispatcher.getManifoldByIndexInternal(index); }
+    [[nodiscard]] btPersistentManifold& Manifold(int index) { return *dispatcher.getManifoldByIndexInternal(index); }
 
     // Appends to `hits` the owners of the switched-on bodies on a layer of `layerMask` that overlap
     // the sphere, possibly more than once each.

@@ -128,15 +128,11 @@ void PhysicsWorld::StopWatching(PhysicsBody& body) {
 void PhysicsWorld::FindTouchingPairs() {
     current.clear();
     for (int i = 0; i < bullet->ManifoldCount(); ++i) {
-        const btPersistentManifold& manifold = bullet->Manifold(i);
+        btPersistentManifold& manifold = bullet->Manifold(i);
         PhysicsBody* a = &PhysicsBody::Of(*manifold.getBody0());
         PhysicsBody* b = &PhysicsBody::Of(*manifold.getBody1());
         // Resting pairs touch as they did, and `previous` holds them.
         if (!a->Live && !b->Live) {
-            continue;
-        }
-        // Volumes of one object make up one body: they never touch each other.
-        if ((!a->Owner->IsTrigger() && !b->Owner->IsTrigger()) || &a->Owner->GetGameObject() == &b->Owner->GetGameObject()) {
             continue;
         }
         // Points at a distance above zero lie within Bullet's collision margin: near misses.
@@ -144,7 +140,10 @@ void PhysicsWorld::FindTouchingPairs() {
         for (int p = 0; p < manifold.getNumContacts() && !touching; ++p) {
             touching = manifold.getContactPoint(p).getDistance() <= 0.0f;
         }
-        if (!touching) {
+        manifold.clearManifold();
+        // Volumes of one object make up one body: they never touch each other.
+        if (!touching || (!a->Owner->IsTrigger() && !b->Owner->IsTrigger()) ||
+            &a->Owner->GetGameObject() == &b->Owner->GetGameObject()) {
             continue;
         }
         if (b->Owner->CreationIndex() < a->Owner->CreationIndex()) {
