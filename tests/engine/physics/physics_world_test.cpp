@@ -313,6 +313,14 @@ TEST(PhysicsTriggers, ARestingColliderStillSeesChangesThatMoveIt) {
              b.GetGameObject().SetLayer(on ? 0 : 5);
              b.GetTransform().Parent()->SetPosition(Vector3(-2.5f, 0.0f, 0.0f));
          }},
+        {"only its layer changes, in place",
+         [](engine::SphereCollider& b, bool on) {
+             engine::Physics::IgnoreLayerCollision(0, 5);
+             b.GetGameObject().SetLayer(on ? 0 : 5);
+             if (!on) {
+                 b.GetTransform().Parent()->SetPosition(Vector3(-2.5f, 0.0f, 0.0f));
+             }
+         }},
     };
     for (const RestingChangeCase& changeCase : cases) {
         SCOPED_TRACE(changeCase.Name);
