@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,7 +30,15 @@ public:
     void SetTag(std::string value) { tag = std::move(value); }
     [[nodiscard]] bool CompareTag(std::string_view value) const { return tag == value; }
     [[nodiscard]] int Layer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    void SetLayer(int value) {
+        if (value != layer) {
+            layer = value;
+            ++layerChanges;
+        }
+    }
+    // Grows whenever any object's layer changes, so that a per-step system can tell at once whether
+    // it must look at the layers of its objects at all.
+    [[nodiscard]] static std::uint64_t LayerChanges() { return layerChanges; }
 
     [[nodiscard]] Transform& GetTransform() { return transform; }
     [[nodiscard]] const Transform& GetTransform() const { return transform; }
@@ -131,6 +140,7 @@ private:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
+    static inline std::uint64_t layerChanges = 0;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroyed = false;

@@ -10,7 +10,10 @@ public:
     explicit BoxCollider(const Vector3& size = Vectors::One) : size(size) {}
 
     [[nodiscard]] const Vector3& Size() const { return size; }
-    void SetSize(const Vector3& value) { size = value; }
+    void SetSize(const Vector3& value) {
+        size = value;
+        Changed();
+    }
 
     [[nodiscard]] ColliderVolume WorldVolume(const Vector3& lossyScale) const override;
 

@@ -67,9 +67,16 @@ private:
     const btOverlappingPairCache* pairs;
 };
 
+btDefaultCollisionConstructionInfo PoolSizes(int pooledContacts) {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = pooledContacts;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = pooledContacts;
+    return info;
+}
+
 } // namespace
 
-BulletWorld::BulletWorld() {
+BulletWorld::BulletWorld(int pooledContacts) : configuration(PoolSizes(pooledContacts)) {
     boxSphere.m_swapped = true;
     // Both tables: the step looks for contact points, queries for closest points.
     dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
@@ -120,7 +127,6 @@ void BulletWorld::RefilterAll(const LayerCollisionMatrix& matrix) {
         PhysicsBody& body = PhysicsBody::Of(*objects[i]);
         if (body.On) {
             FindPairs(body);
-            body.LiveNextStep = true;
         }
     }
 }
@@ -141,11 +147,8 @@ void BulletWorld::FindPairs(PhysicsBody& body) {
 }
 
 void BulletWorld::Detect() {
-    // Manifolds keep points from earlier steps; only this step's contacts may count. Bullet skips
-    // the pairs of two resting bodies, whose contact the physics world keeps from earlier steps.
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        dispatcher.getManifoldByIndexInternal(i)->clearManifold();
-    }
+    // Bullet skips the pairs of two resting bodies, whose contact the physics world keeps from
+    // earlier steps; their manifolds were emptied when last read, so none is touched here.
     // Bullet's own step would refresh the bounds of every live body; only those that moved need it,
     // and the world has done that through UpdateBounds.
     world.computeOverlappingPairs();

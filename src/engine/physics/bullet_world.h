@@ -8,6 +8,7 @@
 
 #include "engine/physics/layer_collision_matrix.h"
 #include "engine/physics/physics_body.h"
+#include "engine/physics/steady_broadphase.h"
 
 namespace engine {
 
@@ -18,7 +19,9 @@ namespace engine {
 // narrowphase.
 class BulletWorld {
 public:
-    BulletWorld();
+    // Bullet keeps up to `pooledContacts` touching pairs (their manifolds and algorithms) in pools
+    // made up front; pairs beyond that are allocated one by one.
+    explicit BulletWorld(int pooledContacts);
     BulletWorld(const BulletWorld&) = delete;
     BulletWorld& operator=(const BulletWorld&) = delete;
 
@@ -32,14 +35,16 @@ public:
     void Reconnect(PhysicsBody& body, const LayerCollisionMatrix& matrix, bool moved);
     // After the body moved or changed size.
     void UpdateBounds(PhysicsBody& body);
-    // Every switched-on body, after the matrix changed; they are live at the next step.
+    // Every switched-on body, after the matrix changed; the world makes them live at the next step.
     void RefilterAll(const LayerCollisionMatrix& matrix);
 
     [[nodiscard]] btCollisionObjectArray& Objects() { return world.getCollisionObjectArray(); }
     // Finds the contacts of the pairs with a live body; the manifolds of other pairs are left empty.
+    // Bullet's manifolds keep points from earlier steps: whoever reads a manifold's contacts must
+    // empty it, so that the next step that finds this pair's contacts holds only its own.
     void Detect();
     [[nodiscard]] int ManifoldCount() { return dispatcher.getNumManifolds(); }
-    [[nodiscard]] const btPersistentManifold& Manifold(int index) { return *dispatcher.getManifoldByIndexInternal(index); }
+    [[nodiscard]] btPersistentManifold& Manifold(int index) { return *dispatcher.getManifoldByIndexInternal(index); }
 
     // Appends to `hits` the owners of the switched-on bodies on a layer of `layerMask` that overlap
     // the sphere, possibly more than once each.
@@ -52,7 +57,7 @@ private:
 
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    SteadyBroadphase broadphase;
     btCollisionWorld world{&dispatcher, &broadphase, &configuration};
     // The default configuration leaves sphere-box pairs to the general convex solver.
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;

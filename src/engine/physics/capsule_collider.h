@@ -13,11 +13,20 @@ public:
         : radius(radius), height(height), direction(direction) {}
 
     [[nodiscard]] float Radius() const { return radius; }
-    void SetRadius(float value) { radius = value; }
+    void SetRadius(float value) {
+        radius = value;
+        Changed();
+    }
     [[nodiscard]] float Height() const { return height; }
-    void SetHeight(float value) { height = value; }
+    void SetHeight(float value) {
+        height = value;
+        Changed();
+    }
     [[nodiscard]] CapsuleDirection Direction() const { return direction; }
-    void SetDirection(CapsuleDirection value) { direction = value; }
+    void SetDirection(CapsuleDirection value) {
+        direction = value;
+        Changed();
+    }
 
     [[nodiscard]] ColliderVolume WorldVolume(const Vector3& lossyScale) const override;
 

@@ -15,6 +15,13 @@ void Collider::OnEnable() {
     world->Enable(*this);
 }
 
+void Collider::Changed() {
+    // Switched off, the collider is looked at anew when it comes on again.
+    if (world != nullptr) {
+        world->VolumeChanged(*this);
+    }
+}
+
 void Collider::OnDisable() { world->Disable(*this); }
 
 void Collider::OnDestroy() {

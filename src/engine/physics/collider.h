@@ -19,10 +19,16 @@ public:
     ~Collider() override;
 
     [[nodiscard]] bool IsTrigger() const { return isTrigger; }
-    void SetIsTrigger(bool value) { isTrigger = value; }
+    void SetIsTrigger(bool value) {
+        isTrigger = value;
+        Changed();
+    }
     // Offset of the volume from the object's origin, in the object's local space.
     [[nodiscard]] const Vector3& Center() const { return center; }
-    void SetCenter(const Vector3& value) { center = value; }
+    void SetCenter(const Vector3& value) {
+        center = value;
+        Changed();
+    }
 
     // The volume's size under the object's lossy scale.
     [[nodiscard]] virtual ColliderVolume WorldVolume(const Vector3& lossyScale) const = 0;
@@ -34,6 +40,9 @@ public:
 
 protected:
     Collider();
+    // Every setter of the volume calls it: the world looks at a collider at a step only when its
+    // transform or its volume changed.
+    void Changed();
 
 private:
     friend class PhysicsWorld;

@@ -25,7 +25,7 @@ struct PhysicsBody {
     PhysicsBody& operator=(const PhysicsBody&) = delete;
 
     // Follows the owner's transform, size and trigger flag, and says whether any of them changed
-    // since the last call. A resting collider costs only this comparison.
+    // since the last call. The world calls it only when the owner's transform or volume changed.
     bool Follow();
 
     // Sets Live, and Bullet's activation state to match.
@@ -51,6 +51,10 @@ struct PhysicsBody {
     bool On = false;
     // Switched on or off, or refiltered, since the last step: live at the next one whatever its pose.
     bool LiveNextStep = false;
+    // In the world's list of bodies to look at next step.
+    bool Queued = false;
+    // Where the world watches its transform while it is on; -1 when off.
+    int WatchIndex = -1;
     // Moved, changed or switched during the step under way: only pairs with such a body can begin
     // or end touching. Bullet's activation state says the same, so that it touches pairs of these
     // bodies only.

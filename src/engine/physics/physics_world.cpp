@@ -36,7 +36,7 @@ void NotifyObject(Collider& self, Collider& other, bool enter) {
 
 } // namespace
 
-PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime(&runtime), bullet(std::make_unique<BulletWorld>()) {
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime(&runtime), bullet(std::make_unique<BulletWorld>(PooledContacts)) {
     hookId = runtime.AddPhaseHook(FramePhase::Physics, [this] { Simulate(); });
 }
 
@@ -53,37 +53,86 @@ void PhysicsWorld::Simulate() {
 }
 
 void PhysicsWorld::FollowTransforms() {
-    btCollisionObjectArray& objects = bullet->Objects();
-    for (int i = 0; i < objects.size(); ++i) {
-        PhysicsBody& body = PhysicsBody::Of(*objects[i]);
-        bool live = std::exchange(body.LiveNextStep, false);
-        if (body.On) {
-            const bool moved = body.Follow();
+    QueueMovedBodies();
+    for (PhysicsBody* body : liveBodies) {
+        body->SetLive(false);
+    }
+    liveBodies.clear();
+    for (PhysicsBody* body : queued) {
+        body->Queued = false;
+        bool live = std::exchange(body->LiveNextStep, false);
+        if (body->On) {
+            const bool moved = body->Follow();
             if (moved) {
-                bullet->UpdateBounds(body);
+                bullet->UpdateBounds(*body);
             }
-            if (body.Layer != body.Owner->GetGameObject().Layer()) {
-                bullet->Reconnect(body, layerCollisions, false);
+            if (body->Layer != body->Owner->GetGameObject().Layer()) {
+                bullet->Reconnect(*body, layerCollisions, false);
                 live = true;
             }
             live = live || moved;
         }
-        body.SetLive(live);
+        if (live) {
+            body->SetLive(true);
+            liveBodies.push_back(body);
+        }
     }
+    queued.clear();
+}
+
+void PhysicsWorld::QueueMovedBodies() {
+    // The loop over every switched-on body: it reads one number of each transform.
+    for (WatchedTransform& watch : watched) {
+        const std::uint64_t version = watch.Watched->WorldVersion();
+        if (version != watch.SeenVersion) {
+            watch.SeenVersion = version;
+            Queue(*watch.Body, false);
+        }
+    }
+    if (GameObject::LayerChanges() != seenLayerChanges) {
+        seenLayerChanges = GameObject::LayerChanges();
+        for (WatchedTransform& watch : watched) {
+            if (watch.Body->Layer != watch.Body->Owner->GetGameObject().Layer()) {
+                Queue(*watch.Body, false);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::Queue(PhysicsBody& body, bool switched) {
+    body.LiveNextStep = body.LiveNextStep || switched;
+    if (!body.Queued) {
+        body.Queued = true;
+        queued.push_back(&body);
+    }
+}
+
+void PhysicsWorld::StartWatching(PhysicsBody& body) {
+    const Transform& transform = body.Owner->GetTransform();
+    body.WatchIndex = static_cast<int>(watched.size());
+    watched.push_back(WatchedTransform{&transform, transform.WorldVersion(), &body});
+}
+
+void PhysicsWorld::StopWatching(PhysicsBody& body) {
+    if (body.WatchIndex < 0) {
+        return;
+    }
+    // The last one takes its place: the order of watching does not matter.
+    WatchedTransform& slot = watched[static_cast<std::size_t>(body.WatchIndex)];
+    slot = watched.back();
+    slot.Body->WatchIndex = body.WatchIndex;
+    watched.pop_back();
+    body.WatchIndex = -1;
 }
 
 void PhysicsWorld::FindTouchingPairs() {
     current.clear();
     for (int i = 0; i < bullet->ManifoldCount(); ++i) {
-        const btPersistentManifold& manifold = bullet->Manifold(i);
+        btPersistentManifold& manifold = bullet->Manifold(i);
         PhysicsBody* a = &PhysicsBody::Of(*manifold.getBody0());
         PhysicsBody* b = &PhysicsBody::Of(*manifold.getBody1());
         // Resting pairs touch as they did, and `previous` holds them.
         if (!a->Live && !b->Live) {
-            continue;
-        }
-        // Volumes of one object make up one body: they never touch each other.
-        if ((!a->Owner->IsTrigger() && !b->Owner->IsTrigger()) || &a->Owner->GetGameObject() == &b->Owner->GetGameObject()) {
             continue;
         }
         // Points at a distance above zero lie within Bullet's collision margin: near misses.
@@ -91,7 +140,10 @@ void PhysicsWorld::FindTouchingPairs() {
         for (int p = 0; p < manifold.getNumContacts() && !touching; ++p) {
             touching = manifold.getContactPoint(p).getDistance() <= 0.0f;
         }
-        if (!touching) {
+        manifold.clearManifold();
+        // Volumes of one object make up one body: they never touch each other.
+        if (!touching || (!a->Owner->IsTrigger() && !b->Owner->IsTrigger()) ||
+            &a->Owner->GetGameObject() == &b->Owner->GetGameObject()) {
             continue;
         }
         if (b->Owner->CreationIndex() < a->Owner->CreationIndex()) {
@@ -168,19 +220,31 @@ void PhysicsWorld::Enable(Collider& collider) {
         bullet->Reconnect(*collider.body, layerCollisions, moved);
     }
     collider.body->On = true;
-    collider.body->LiveNextStep = true;
+    StartWatching(*collider.body);
+    Queue(*collider.body, true);
 }
 
 void PhysicsWorld::Disable(Collider& collider) {
     // Its pairs end at the next step, when it is live and in none of them.
     bullet->SwitchOff(*collider.body);
     collider.body->On = false;
-    collider.body->LiveNextStep = true;
+    StopWatching(*collider.body);
+    Queue(*collider.body, true);
+}
+
+void PhysicsWorld::VolumeChanged(Collider& collider) {
+    // Switched off, the body is followed anew when it comes on again.
+    if (collider.body && collider.body->On) {
+        Queue(*collider.body, false);
+    }
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
     PhysicsBody& body = *collider.body;
     bullet->Remove(body);
+    StopWatching(body);
+    std::erase(queued, &body);
+    std::erase(liveBodies, &body);
     // The collider is still alive while it is destroyed, so its exits are told now; later it may be
     // gone. An enter of this step not yet told is dropped along with its exit.
     for (const Pair& pair : previous) {
@@ -195,6 +259,9 @@ void PhysicsWorld::Unregister(Collider& collider) {
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (layerCollisions.SetCollides(a, b, !ignore)) {
         bullet->RefilterAll(layerCollisions);
+        for (const WatchedTransform& watch : watched) {
+            Queue(*watch.Body, true);
+        }
     }
 }
 

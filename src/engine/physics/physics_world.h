@@ -16,6 +16,7 @@ namespace engine {
 class BulletWorld;
 class Collider;
 class Runtime;
+class Transform;
 struct PhysicsBody;
 
 // The engine's collision world (Bullet's collision module, no dynamics), a runtime service. It holds
@@ -28,10 +29,15 @@ struct PhysicsBody;
 // Volumes of one object never touch each other, nor do volumes on layers that the layer collision
 // matrix keeps apart.
 //
-// A step costs little for colliders that do not move: only their pose is compared. Once warmed up,
-// a step, a query and switching a collider off and on again allocate nothing.
+// A step costs little for colliders that do not move: one number per collider, its transform's world
+// version, is compared with the one seen last step; their volumes tell the world when they change.
+// Once warmed up, a step, a query and switching a collider off and on again allocate nothing.
 class PhysicsWorld {
 public:
+    // Pairs of volumes whose bounds overlap that the world holds without allocating; about twice what
+    // an island of 8,000 triggers piled up as items lie needs, at some 8 MB.
+    static constexpr int PooledContacts = 8192;
+
     explicit PhysicsWorld(Runtime& runtime);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -71,13 +77,28 @@ private:
         bool Cancelled = false;
     };
 
+    // A switched-on body's transform, and its world version last seen, side by side in one array so
+    // that looking over resting bodies reads little memory.
+    struct WatchedTransform {
+        const Transform* Watched;
+        std::uint64_t SeenVersion;
+        PhysicsBody* Body;
+    };
+
     // Collider lifecycle.
     void Enable(Collider& collider);
     void Disable(Collider& collider);
     void Unregister(Collider& collider);
+    void VolumeChanged(Collider& collider);
 
-    // Follows every switched-on collider's transform and says which bodies are live this step.
+    void StartWatching(PhysicsBody& body);
+    void StopWatching(PhysicsBody& body);
+    // Puts the body in the list looked at next step; `switched` makes it live there whatever its pose.
+    void Queue(PhysicsBody& body, bool switched);
+    // Queues the bodies whose transform or layer changed, follows the queued ones and says which are
+    // live this step.
     void FollowTransforms();
+    void QueueMovedBodies();
     // Fills `current` with the touching pairs that have a live body.
     void FindTouchingPairs();
     // Queues a notice for each pair of `from` with a live body that is not in `without`.
@@ -91,6 +112,11 @@ private:
     int hookId;
     std::unique_ptr<BulletWorld> bullet;
     LayerCollisionMatrix layerCollisions;
+    std::vector<WatchedTransform> watched;
+    std::uint64_t seenLayerChanges = 0;
+    // Bodies to look at next step, and the ones live in the last step.
+    std::vector<PhysicsBody*> queued;
+    std::vector<PhysicsBody*> liveBodies;
     // Touching pairs of the last step, sorted; `current` and `merged` are the scratch of the step under way.
     std::vector<Pair> previous;
     std::vector<Pair> current;

@@ -10,7 +10,10 @@ public:
     explicit SphereCollider(float radius = 0.5f) : radius(radius) {}
 
     [[nodiscard]] float Radius() const { return radius; }
-    void SetRadius(float value) { radius = value; }
+    void SetRadius(float value) {
+        radius = value;
+        Changed();
+    }
 
     [[nodiscard]] ColliderVolume WorldVolume(const Vector3& lossyScale) const override;
 

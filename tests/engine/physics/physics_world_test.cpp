@@ -167,6 +167,34 @@ TEST(PhysicsTriggers, SwitchingOffEndsTheContactAndSwitchingOnInsideStartsItAgai
     }
 }
 
+// Switching colliders off and destroying them reorders what the world watches; the ones left must
+// still be seen when they move.
+TEST(PhysicsTriggers, CollidersLeftAfterOthersGoStillSeeTheirMoves) {
+    TriggerScene s;
+    s.Ball("A", 0.0f);
+    auto& b = s.Ball("B", 10.0f);
+    auto& c = s.Ball("C", 20.0f);
+    auto& d = s.Ball("D", 30.0f);
+    auto& e = s.Ball("E", 40.0f);
+    s.Step();
+    b.SetEnabled(false);
+    engine::Object::Destroy(c.GetGameObject());
+    s.Step();
+    EXPECT_TRUE(s.journal.empty());
+
+    TriggerScene::MoveTo(e, 1.5f);
+    s.Step();
+    EXPECT_EQ(s.journal, (Journal{"A.Enter(E)", "E.Enter(A)"}));
+
+    s.journal.clear();
+    TriggerScene::MoveTo(d, -1.2f);
+    b.SetEnabled(true);
+    TriggerScene::MoveTo(b, 0.5f);
+    s.Step();
+    EXPECT_EQ(s.journal, (Journal{"A.Enter(B)", "B.Enter(A)", "A.Enter(D)", "D.Enter(A)", "B.Enter(D)",
+                                  "D.Enter(B)", "B.Enter(E)", "E.Enter(B)"}));
+}
+
 // What is destroyed of B, a trigger ball under a parent that touches A.
 struct DestroyCase {
     const char* Name;
@@ -284,6 +312,14 @@ TEST(PhysicsTriggers, ARestingColliderStillSeesChangesThatMoveIt) {
              engine::Physics::IgnoreLayerCollision(0, 5);
              b.GetGameObject().SetLayer(on ? 0 : 5);
              b.GetTransform().Parent()->SetPosition(Vector3(-2.5f, 0.0f, 0.0f));
+         }},
+        {"only its layer changes, in place",
+         [](engine::SphereCollider& b, bool on) {
+             engine::Physics::IgnoreLayerCollision(0, 5);
+             b.GetGameObject().SetLayer(on ? 0 : 5);
+             if (!on) {
+                 b.GetTransform().Parent()->SetPosition(Vector3(-2.5f, 0.0f, 0.0f));
+             }
          }},
     };
     for (const RestingChangeCase& changeCase : cases) {
