@@ -45,12 +45,12 @@ int SyncFd(int fd) {
     return 0;
 }
 
+} // namespace
+
 std::filesystem::path FolderOf(const std::filesystem::path& file) {
     std::filesystem::path folder = file.parent_path();
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
-
-} // namespace
 
 const char* ToString(WriteStage stage) {
     switch (stage) {

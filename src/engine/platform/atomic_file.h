@@ -48,6 +48,9 @@ struct AtomicWriteResult {
 // Returns how many were removed. Never throws; failures are skipped.
 int RemoveStaleTemporaries(const std::filesystem::path& file, std::chrono::seconds minimumAge);
 
+// The folder `file` sits in; "." for a bare file name.
+[[nodiscard]] std::filesystem::path FolderOf(const std::filesystem::path& file);
+
 // fsyncs a folder so that renames and creations inside it survive a power loss. Returns false and fills
 // `error` when it could not.
 [[nodiscard]] bool SyncDirectory(const std::filesystem::path& directory, std::string& error);

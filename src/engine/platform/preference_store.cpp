@@ -28,11 +28,6 @@ std::unique_ptr<PreferenceStore>& SharedSlot() {
     return slot;
 }
 
-std::filesystem::path FolderOf(const std::filesystem::path& file) {
-    std::filesystem::path folder = file.parent_path();
-    return folder.empty() ? std::filesystem::path(".") : folder;
-}
-
 // Where a kept copy's name, "<prefix><UTC stamp>" or "<prefix><UTC stamp>-<n>", falls in time: stamps
 // compare as text, the suffixes as numbers.
 std::pair<std::string_view, int> CopyOrder(std::string_view name, std::size_t prefixSize) {
@@ -211,9 +206,8 @@ bool PreferenceStore::MoveAside(std::string reason, std::string_view consequence
     unreadableReason.clear();
     movedAside = target;
     std::string syncError;
-    const std::filesystem::path folder = target.parent_path();
     // Best effort: a lost rename after a power cut only means the file is found unreadable again.
-    (void)SyncDirectory(folder.empty() ? std::filesystem::path(".") : folder, syncError);
+    (void)SyncDirectory(FolderOf(target), syncError);
     Log::Warning("preferences file " + file.string() + " is unreadable (" + reason + "); moved it aside to " +
                  target.string() + "; " + std::string(consequence));
     return true;
