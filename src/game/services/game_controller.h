@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "framework/ui/ui_panel.h"
 #include "game/design/item_list.h"
+#include "game/design/item_presentation.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ public:
     engine::Ref<engine::GameObject> creativeHand;
     bool isCreativeMode = false;
     const ItemList* itemList = nullptr;
+    // Models and sounds of the item kinds; null draws and plays nothing.
+    const ItemPresentation* itemPresentation = nullptr;
 
     // Only where development settings allow it; in a player's build always false.
     [[nodiscard]] bool IsCreativeMode() const;
