@@ -12,6 +12,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
             line.headless = true;
         } else if (argument == "--demo-walk") {
             line.demoWalk = true;
+        } else if (argument == "--json") {
+            line.json = true;
+        } else if (argument == "--bot") {
+            line.bot = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
         } else if (argument == "--frames") {
@@ -46,6 +50,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
         error = "--demo-walk runs without a window: use it with --headless";
         return std::nullopt;
     }
+    if (line.json && !line.headless) {
+        error = "--json is for the status lines of a headless run: use it with --headless";
+        return std::nullopt;
+    }
+    if (line.bot && line.demoWalk) {
+        error = "--bot plays the game and --demo-walk walks a test island: choose one";
+        return std::nullopt;
+    }
     if (line.screenshot && !line.frames) {
         error = "--screenshot needs --frames N: the picture is taken after the last frame";
         return std::nullopt;
@@ -54,12 +66,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
 }
 
 std::string Usage() {
-    return "usage: islewright [--frames N [--screenshot FILE]]\n"
-           "       islewright --headless [--frames N] [--demo-walk]\n"
+    return "usage: islewright [--bot] [--frames N [--screenshot FILE]]\n"
+           "       islewright --headless [--frames N] [--json] [--bot | --demo-walk]\n"
            "  (no option)        open the game's window and play until it is closed\n"
            "  --frames N         run N frames (at a fixed 1/60 s) and exit; the game saves on the way out\n"
            "  --screenshot FILE  with the window: write the last frame to FILE as a PNG\n"
-           "  --headless         run the game scene without a window (default 600 frames)\n"
+           "  --headless         run the game scene without a window (default 600 frames; with --bot,\n"
+           "                     until the bot has nothing left to do)\n"
+           "  --json             with --headless: print each simulated second as one JSON object\n"
+           "  --bot              the autoplay bot plays through the player's own stick; it exits 3 with\n"
+           "                     the reason when it makes no progress for two simulated minutes\n"
            "  --demo-walk        with --headless: a scripted joystick walks the player over a test island,\n"
            "                     printing its position each simulated second\n";
 }

@@ -13,6 +13,10 @@ struct CommandLine {
     bool headless = false;
     // With --headless: walk the small test island by a scripted joystick instead of playing the game.
     bool demoWalk = false;
+    // With --headless: one JSON object per simulated second instead of a readable line.
+    bool json = false;
+    // The autoplay bot steers the player, headless or in the window.
+    bool bot = false;
     // Given with --frames; a headless run without it lasts DefaultHeadlessFrames, a windowed one
     // until its window is closed.
     std::optional<int> frames;

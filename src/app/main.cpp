@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         return app::RunDemoWalk(line->frames.value_or(app::DefaultHeadlessFrames), std::cout);
     }
     if (line->headless) {
-        return app::RunHeadless(line->frames.value_or(app::DefaultHeadlessFrames), std::cout);
+        return app::RunHeadless({line->frames, line->json, line->bot}, std::cout);
     }
-    return app::RunWindowed({line->frames, line->screenshot}, std::cout);
+    return app::RunWindowed({line->frames, line->screenshot, line->bot}, std::cout);
 }

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "app/autoplay_bot.h"
 #include "app/debug_overlay.h"
 #include "app/game_startup.h"
 #include "app/game_window.h"
@@ -73,6 +74,8 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
     PlatformEvents platform(loop.runtime.Service<engine::EventSystem>());
     engine::CanvasRegistry& canvases = loop.runtime.Service<engine::CanvasRegistry>();
     KeyboardSteering steering;
+    AutoplayBot bot;
+    bool botPlaying = loop.run.bot;
     DebugOverlay overlay;
     SaveFailureNotice notice(engine::PreferenceStore::Shared());
     LifecycleSave lifecycle;
@@ -100,7 +103,15 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
             if (platform.QuitRequested() || engine::Application::IsQuitting()) {
                 break;
             }
-            steering.Steer(loop.runtime.Scenes());
+            if (botPlaying) {
+                // Once the bot stops, the window stays open on the game as it left it.
+                botPlaying = bot.Step(loop.runtime.Scenes()) == AutoplayBot::Verdict::Playing;
+                if (!botPlaying) {
+                    engine::Log::Info("bot stopped: " + bot.Reason());
+                }
+            } else if (!loop.run.bot) {
+                steering.Steer(loop.runtime.Scenes());
+            }
             overlay.Update(wallSeconds, loop.renderer.Stats().drawCalls);
             notice.Update(wallSeconds);
             loop.runtime.Step(loop.run.frames ? engine::FixedFrameSeconds : std::min(wallSeconds, LongestFrameSeconds));

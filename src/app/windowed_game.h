@@ -12,6 +12,8 @@ struct WindowedRun {
     std::optional<int> frames;
     // Where to write a PNG of the last frame, when set.
     std::optional<std::filesystem::path> screenshot;
+    // The autoplay bot steers in place of the keys.
+    bool bot = false;
 };
 
 // Runs the game scene in its window: SDL's events in, the frame, the picture out. Focus changes

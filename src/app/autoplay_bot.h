@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/bot_view.h"
+#include "engine/math/vector.h"
+#include "engine/navigation/nav_mesh_path.h"
+
+namespace app {
+
+// What the bot is after in one frame.
+struct BotGoal {
+    enum class Kind {
+        // Nothing is wanted any more: the game has nothing left to do for the bot.
+        Finished,
+        // Walk to a standing object and stand before it, so that the character swings at it.
+        Harvest,
+        // Walk over a lying item, so that the character picks it up.
+        PickUp,
+        // Walk onto a delivery spot and stand still there until the bag has given what is wanted.
+        Deliver,
+        // Something is wanted, but nothing the bot sees can give it.
+        Stuck,
+    };
+    Kind kind = Kind::Finished;
+    engine::Vector3 target{0.0f};
+    // How near (on the ground) the character must come before it lets go of the stick.
+    float arriveDistance = 0.0f;
+    // Said when the bot stops: what it was doing.
+    std::string description;
+};
+
+// The bot's choice from what it sees: the first spot that still wants items is the goal; the bag is
+// filled with what that spot lacks (lying items first, then the nearest object that drops them) and
+// taken there once it is full or holds all that is lacking.
+[[nodiscard]] BotGoal ChooseBotGoal(const BotView& view);
+
+// Plays the game through the player's own stick, from what it sees. Once per frame, after input and
+// before the frame's step, it reads the scene and sets the stick; it never changes game state itself.
+class AutoplayBot {
+public:
+    // How long the bot may go without progress (more picked up, more delivered, more completed) before
+    // it calls the game soft-locked.
+    static constexpr double PatienceSeconds = 120.0;
+
+    enum class Verdict { Playing, Finished, SoftLocked };
+
+    Verdict Step(engine::SceneManager& scenes);
+    // Why the bot stopped playing, once Step has said so.
+    [[nodiscard]] const std::string& Reason() const { return reason; }
+
+private:
+    [[nodiscard]] engine::Vector2 Steer(const BotGoal& goal, double now);
+    void NoteProgress(double now);
+
+    BotView view;
+    engine::NavMeshPath path;
+    std::optional<engine::Vector3> pathTarget;
+    double pathPlannedAt = -1.0;
+    double lastProgressAt = 0.0;
+    int lastBagCount = 0;
+    int lastWanted = -1;
+    int lastCompleted = 0;
+    std::string reason;
+};
+
+} // namespace app
