@@ -1,6 +1,8 @@
 #include "content/game_scene.h"
 
 #include "content/island_builder.h"
+#include "content/item_objects.h"
+#include "content/item_presentation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -8,17 +10,22 @@
 #include "game/items/bag_controller.h"
 #include "game/progression/upgradeable_values_controller.h"
 #include "game/services/game_controller.h"
+#include "game/services/game_layers.h"
 
 namespace content {
 
 namespace {
 
 void BuildGameScene(engine::Scene& scene, DesignData& design) {
+    game::SetUpGameLayerCollisions();
     // The starting record of a new game: an empty bag, no upgrades bought, a fresh world.
     scene.CreateGameObject("GameData").AddComponent<game::GameDataController>().SetData(game::GameData{});
 
     auto& services = scene.CreateGameObject("GameController").AddComponent<game::GameController>();
     services.itemList = &design.GetItemList();
+    services.itemPresentation = &DefaultItemPresentation::Shared();
+    services.CollectibleItemTemplate = CollectibleItemTemplate();
+    services.PermanentCollectibleItemTemplate = PermanentCollectibleItemTemplate();
 
     auto& bag = scene.CreateGameObject("Bag").AddComponent<game::BagController>();
     bag.itemList = &design.GetItemList();
