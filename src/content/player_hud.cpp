@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "game/effects/look_to_camera.h"
+#include "game/effects/scale_highlight_animation.h"
 #include "game/screens/collecting_item_display.h"
 #include "game/screens/text_info.h"
 
@@ -49,6 +50,20 @@ PlayerHud BuildPlayerHud(engine::GameObject& player) {
     auto& capacity = label.AddComponent<game::CapacityDisplay>();
     capacity.text = AddLabel(label, "Text", FillParent, {LabelFontSize}).SelfRef<engine::Text>();
     capacity.colorGradient = FillColors();
+    // Hidden until its collector first fills it in, then pulsing at every change of the count.
+    auto& shown = label.AddComponent<engine::CanvasGroup>();
+    shown.SetAlpha(0.0f);
+    auto& pulse = label.AddComponent<game::ScaleHighlightAnimation>();
+    pulse.body = label.SelfRef();
+    capacity.onChangedEvent.AddListener(
+        [shown = shown.SelfRef<engine::CanvasGroup>(), pulse = pulse.SelfRef<game::ScaleHighlightAnimation>()] {
+            if (engine::CanvasGroup* group = shown.Get()) {
+                group->SetAlpha(1.0f);
+            }
+            if (game::ScaleHighlightAnimation* effect = pulse.Get()) {
+                effect->Play();
+            }
+        });
 
     engine::GameObject& notes =
         AddElement(canvas, "Notes", {{0.5f, 0.5f}, {0.5f, 0.5f}, LabelSize, {0.5f, 0.0f}, {0.0f, NotesAbove}})

@@ -13,6 +13,9 @@
 #include "content/design_data_loader.h"
 #include "content/game_scene.h"
 #include "content/sprites.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/clip_synth.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -22,7 +25,9 @@
 #include "engine/ui/rect_transform.h"
 #include "game/items/bag_controller.h"
 #include "game/screens/in_game_info_panel.h"
+#include "game/progression/upgradeable_values_controller.h"
 #include "game/screens/item_displays.h"
+#include "game/screens/text_info.h"
 #include "support/scoped_preference_store.h"
 
 namespace {
@@ -123,6 +128,24 @@ TEST_F(HudCanvasTest, AMessageRisesFadesAndGoesByItself) {
 
     Steps(60);
     EXPECT_EQ(messages.ChildCount(), 0u);
+}
+
+TEST_F(HudCanvasTest, BuyingAnUpgradeChimesAndSaysSoOnScreen) {
+    game::BagController::Instance()->IncreaseItem("Wood", 10);
+    game::UpgradeableValuesController& upgrades = *game::UpgradeableValuesController::Instance();
+    game::UpgradeableValue& bagCapacity = *design->FindUpgradeableValue(content::BagCapacityValueName);
+    const auto& played =
+        dynamic_cast<const engine::SilentAudioBackend&>(runtime.Service<engine::AudioSystem>().Backend()).Played();
+
+    upgrades.Upgrade(bagCapacity);
+    runtime.Step(Frame);
+
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played.back().clipName, engine::ClipSynth::Chime()->Name());
+    const engine::Transform& messages = game::InGameInfoPanel::Instance()->GetTransform();
+    ASSERT_EQ(messages.ChildCount(), 1u);
+    EXPECT_EQ(messages.GetChild(0).GetGameObject().GetComponent<game::TextInfo>()->text->GetText(),
+              "Upgraded to level 1");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/ui/animated_info.h"
 #include "game/screens/collecting_item_display.h"
 #include "game/screens/text_info.h"
@@ -60,9 +61,14 @@ TEST_F(PlayerHudTest, TheLabelStandsOverThePlayerFacingTheCameraWhicheverWayTheP
     EXPECT_NEAR(facing.z, view.z, 1e-4f);
 }
 
-TEST_F(PlayerHudTest, TheCapacityTurnsFromGreenToRedAsTheBagFills) {
+TEST_F(PlayerHudTest, TheCapacityShowsOnceSetAndTurnsFromGreenToRedAsTheBagFills) {
     game::CapacityDisplay& capacity = *hud.capacityDisplay;
+    const auto* shown = capacity.GetGameObject().GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Alpha(), 0.0f) << "nothing to show before the collector's first count";
+
     capacity.Set(0, 20);
+    EXPECT_EQ(shown->Alpha(), 1.0f);
     const engine::Color empty = capacity.text->Color();
     capacity.Set(20, 20);
     const engine::Color full = capacity.text->Color();
