@@ -31,4 +31,15 @@ game::MainCharacterItemCollector& AttachPlayerCollector(engine::GameObject& play
     return collector;
 }
 
+void ShowCollectorOnHud(engine::GameObject& player, const PlayerHud& hud) {
+    auto* collector = player.GetComponentInChildren<game::MainCharacterItemCollector>(true);
+    if (collector == nullptr) {
+        return;
+    }
+    collector->capacityDisplay = hud.capacityDisplay;
+    collector->animatedInfoPanel = hud.animatedInfoPanel;
+    collector->collectingItemInfo = CollectingItemInfoTemplate();
+    collector->textInfo = TextInfoTemplate();
+}
+
 } // namespace content

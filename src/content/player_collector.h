@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/player_hud.h"
 #include "engine/core/game_object.h"
 #include "game/items/main_character_item_collector.h"
 
@@ -13,7 +14,11 @@ inline constexpr float CollectorHeight = 0.5f;
 // Gives the player its pick-up volume: a child "Collector" with a trigger ball on the collector layer
 // and the player's item collector, which fills the player's bag (MainCharacterBagController) and hears
 // the flights the player's ItemReceiver takes in (one is added if the player has none). Its notices
-// and capacity display are the HUD's to wire.
+// and capacity display wait for ShowCollectorOnHud.
 game::MainCharacterItemCollector& AttachPlayerCollector(engine::GameObject& player);
+
+// Points the collector of `player` at the label over the player: the count over capacity, the "+n"
+// pick-up notes and the "Bag is full!" notice. Nothing without a collector.
+void ShowCollectorOnHud(engine::GameObject& player, const PlayerHud& hud);
 
 } // namespace content

@@ -94,7 +94,7 @@ TEST_F(ItemObjectsInTheGame, APermanentItemAppearsInPlaceReadyAtOnce) {
     EXPECT_EQ(item->GetGameObject().GetComponent<game::PermanentCollectibleItem>()->Id(), 5);
 }
 
-TEST_F(ItemObjectsInTheGame, ThePlayersCollectorIsAWaistHighBallOnTheCollectorLayer) {
+TEST_F(ItemObjectsInTheGame, ThePlayersCollectorIsAWaistHighBallOnTheCollectorLayerWiredToTheLabel) {
     const auto* collector = runtime.Scenes().FindObjectOfType<game::MainCharacterItemCollector>();
     const engine::GameObject* volume = &collector->GetGameObject();
     EXPECT_EQ(volume->GetTransform().LocalPosition(), Vector3(0.0f, content::CollectorHeight, 0.0f));
@@ -105,6 +105,12 @@ TEST_F(ItemObjectsInTheGame, ThePlayersCollectorIsAWaistHighBallOnTheCollectorLa
     EXPECT_FLOAT_EQ(ball->Radius(), content::CollectorRadius);
     EXPECT_NE(collector->bagController.Get(), nullptr);
     EXPECT_NE(collector->itemReceiver.Get(), nullptr);
+    EXPECT_NE(collector->itemCollectionSound.Get(), nullptr);
+    // Its notices and count stand on the label over the player.
+    EXPECT_NE(collector->capacityDisplay.Get(), nullptr);
+    EXPECT_NE(collector->animatedInfoPanel.Get(), nullptr);
+    EXPECT_TRUE(collector->collectingItemInfo.IsValid());
+    EXPECT_TRUE(collector->textInfo.IsValid());
 }
 
 } // namespace
