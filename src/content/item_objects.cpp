@@ -60,10 +60,10 @@ std::shared_ptr<const engine::Mesh> RingMesh() {
     return ring;
 }
 
-// Warm light, half see-through, shared by every ring so that all are drawn together.
+// Warm gold, a little see-through, shared by every ring so that all are drawn together.
 const std::shared_ptr<engine::Material>& RingMaterial() {
     static const auto material =
-        std::make_shared<engine::Material>("Item Ring", engine::Color{1.0f, 0.93f, 0.55f, 0.6f});
+        std::make_shared<engine::Material>("Item Ring", engine::Color{1.0f, 0.86f, 0.32f, 0.8f});
     return material;
 }
 
