@@ -24,9 +24,21 @@ int ItemCollector::GetBagCount() const {
     return bag != nullptr ? bag->GetBagCount() : 0;
 }
 
-void ItemCollector::Start() { UpdateCapacityDisplay(); }
+void ItemCollector::Start() {
+    // A collector made outside a scene load is switched on before its bag is set.
+    ListenToBag();
+    UpdateCapacityDisplay();
+}
 
-void ItemCollector::OnEnable() {
+void ItemCollector::OnEnable() { ListenToBag(); }
+
+void ItemCollector::OnDisable() { StopListening(); }
+
+void ItemCollector::ListenToBag() {
+    if (listenedBag == bagController) {
+        return;
+    }
+    StopListening();
     CharacterBagController* bag = bagController.Get();
     if (bag == nullptr) {
         return;
@@ -37,7 +49,7 @@ void ItemCollector::OnEnable() {
     capacityListener = bag->OnCapacityChangedEvent().AddListener([this](int) { UpdateCapacityDisplay(); });
 }
 
-void ItemCollector::OnDisable() {
+void ItemCollector::StopListening() {
     if (CharacterBagController* bag = listenedBag.Get()) {
         bag->OnChangedItemDataEvent().RemoveListener(itemListener);
         bag->OnCapacityChangedEvent().RemoveListener(capacityListener);

@@ -54,6 +54,9 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
+    // Follows `bagController`: listens to its changes unless it already does.
+    void ListenToBag();
+    void StopListening();
     // The copy's component of type T, or null when there is no panel, no template or no such component.
     template <typename T>
     T* ShowInfo(const engine::Template& source, int maxCount);

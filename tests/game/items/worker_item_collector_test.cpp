@@ -29,6 +29,7 @@ protected:
         auto& bag = worker.AddComponent<game::WorkerBagController>();
         bag.bagCapacity = &capacity;
         bag.SetBuildKey("Hut");
+        workerBag = &bag;
         engine::GameObject& volume = world.scene.CreateGameObject("Collector", &worker.GetTransform());
         volume.SetLayer(game::GameLayers::Collector);
         volume.AddComponent<engine::SphereCollider>(items_test::CollectorRadius).SetIsTrigger(true);
@@ -38,6 +39,8 @@ protected:
         collector.animatedInfoPanel = world.panel->SelfRef<Quillon::UI::AnimatedInfoPanel>();
         collector.textInfo = items_test::InfoTemplate<game::TextInfo>("Text");
         collector.collectingItemInfo = items_test::InfoTemplate<game::CollectingItemDisplay>("Collecting");
+        collector.capacityDisplay = world.capacityDisplay->SelfRef<game::CapacityDisplay>();
+        display = world.capacityDisplay;
         world.Steps(1);
         return collector;
     }
@@ -45,6 +48,8 @@ protected:
     static constexpr Vector3 At{20.0f, 0.0f, 0.0f};
     game::LevelRequirementList levels{"Worker Bag", {{3.0f, nullptr, 0}}};
     game::WorkerBagCapacity capacity{"Worker Bag", "", &levels, "Hut"};
+    game::CapacityDisplay* display = nullptr;
+    game::WorkerBagController* workerBag = nullptr;
 };
 
 TEST_F(WorkerItemCollectorTest, TakesOnlyItsKindAndSilentlyLeavesTheRest) {
@@ -60,6 +65,10 @@ TEST_F(WorkerItemCollectorTest, TakesOnlyItsKindAndSilentlyLeavesTheRest) {
     EXPECT_EQ(worker.GetBagCount(), 1);
     EXPECT_EQ(world.Record().WorldData.WorkerList[0].ItemData.Count, 1);
     EXPECT_EQ(world.Notices(), std::vector<std::string>{"+1"});
+    EXPECT_EQ(display->text->GetText(), "1/3");
+    // The display follows the bag itself too, though this collector was made outside a scene load.
+    workerBag->IncreaseItem("Wood", 1);
+    EXPECT_EQ(display->text->GetText(), "2/3");
 }
 
 TEST_F(WorkerItemCollectorTest, AFullWorkerBagRefusesWithTheNotice) {
