@@ -7,6 +7,7 @@
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/capsule_collider.h"
 #include "game/services/game_layers.h"
+#include "game/tiles/part_controller.h"
 #include "game/weapons/fragile_object.h"
 
 namespace content {
@@ -46,6 +47,10 @@ void MakeHarvestable(engine::GameObject& object, engine::GameObject& body, const
     if (kind == nullptr) {
         engine::Log::Error("design data has no harvestable \"" + object.Name() + "\"; it cannot be harvested");
         return;
+    }
+    // Pieces are counted upward, so that the last one stays in view until the object is felled.
+    if (auto* parts = object.GetComponent<game::PartController>()) {
+        parts->ceiling = true;
     }
     object.SetLayer(game::GameLayers::Harvestable);
     // The hit reaches a little past the trunk or stone, so that a character stopped by the obstacle

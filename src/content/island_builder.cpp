@@ -53,8 +53,8 @@ void BuildTree(engine::Scene& scene, engine::GameObject& parent, const StandingP
                const DesignData& design) {
     engine::GameObject& tree = PlaceStanding(scene, parent, "Tree", placement);
     engine::GameObject& body = scene.CreateGameObject("Body", &tree.GetTransform());
-    AddModelPart(body, "Trunk", Models::TreeTrunk());
-    std::vector<engine::GameObject*> pieces;
+    // The trunk goes last, with the last blow, so that a felled tree leaves nothing standing.
+    std::vector<engine::GameObject*> pieces{&AddModelPart(body, "Trunk", Models::TreeTrunk())};
     for (int k = 0; k < Models::TreePieceCount; ++k) {
         pieces.push_back(&AddModelPart(body, "Crown " + std::to_string(k + 1), Models::TreeCrown(k)));
     }

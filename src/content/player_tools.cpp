@@ -50,8 +50,8 @@ constexpr float SwingSeconds = 0.6f;
 // The blow lands when the arm comes down, and the "damage" moment with it.
 constexpr float StrikeSeconds = 0.36f;
 
-// One pass of a swing at the arm: raised back over the shoulder, brought down hard in front, and
-// back to rest. It loops while the tool's parameter holds, one blow a pass.
+// One pass of a swing at the arm: raised over the shoulder, brought down hard in front, and back
+// to rest. It loops while the tool's parameter holds, one blow a pass.
 std::shared_ptr<const engine::AnimationClip> SwingClip() {
     static const auto clip = [] {
         auto swing = std::make_shared<engine::AnimationClip>();
@@ -61,10 +61,11 @@ std::shared_ptr<const engine::AnimationClip> SwingClip() {
         engine::AnimationTrack arm;
         arm.Path = "Arm";
         arm.Property = engine::TrackProperty::LocalRotation;
+        // Up and out to the right, then down across the body, so that the blow reads from behind too.
         arm.Keys = {{0.0f, Vector3(0.0f)},
-                    {0.24f, {-125.0f, -30.0f, 0.0f}},
-                    {StrikeSeconds, {50.0f, 15.0f, 0.0f}},
-                    {0.44f, {45.0f, 12.0f, 0.0f}},
+                    {0.24f, {-120.0f, 35.0f, 0.0f}},
+                    {StrikeSeconds, {45.0f, -30.0f, 0.0f}},
+                    {0.44f, {40.0f, -25.0f, 0.0f}},
                     {SwingSeconds, Vector3(0.0f)}};
         swing->Tracks.push_back(std::move(arm));
         return std::shared_ptr<const engine::AnimationClip>(std::move(swing));

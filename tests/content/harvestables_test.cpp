@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
 #include "game/services/game_layers.h"
+#include "game/tiles/part_controller.h"
 #include "game/weapons/fragile_object.h"
 
 namespace {
@@ -42,6 +43,25 @@ TEST_F(HarvestablesTest, TreesAndRocksTakeTheirRewardToolsAndHealthFromDesignDat
             ASSERT_NE(fragile->body.Get(), nullptr);
             EXPECT_EQ(fragile->body->GetTransform().Parent(), &object->GetTransform());
         }
+    }
+}
+
+TEST_F(HarvestablesTest, SomethingStaysInViewUntilTheLastBlow) {
+    for (const char* name : {"Tree", "Rock"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject& object = *Named(name).front();
+        auto& fragile = *object.GetComponent<game::FragileObject>();
+        const auto& parts = *object.GetComponent<game::PartController>();
+        int lastCount = parts.ActivePartCount();
+        int blows = 0;
+        while (fragile.IsLive()) {
+            fragile.TakeDamage(20.0f);
+            ++blows;
+            EXPECT_EQ(parts.ActivePartCount() > 0, fragile.IsLive()) << "after blow " << blows;
+            EXPECT_LE(parts.ActivePartCount(), lastCount);
+            lastCount = parts.ActivePartCount();
+        }
+        EXPECT_EQ(blows, 5);
     }
 }
 

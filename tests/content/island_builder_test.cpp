@@ -40,8 +40,11 @@ TEST_F(IslandBuilder, TreesAndRocksAreMadeOfPiecesAHarvestCanTake) {
     for (const engine::GameObject* tree : trees) {
         const auto* parts = tree->GetComponent<game::PartController>();
         ASSERT_NE(parts, nullptr);
-        ASSERT_EQ(parts->Parts().size(), static_cast<std::size_t>(content::Models::TreePieceCount));
-        EXPECT_EQ(parts->Parts().front().partObject->GetComponent<engine::MeshFilter>()->SharedMesh(),
+        // The trunk and then the crown from the bottom up: a harvest takes the top first.
+        ASSERT_EQ(parts->Parts().size(), static_cast<std::size_t>(content::Models::TreePieceCount + 1));
+        EXPECT_EQ(parts->Parts()[0].partObject->GetComponent<engine::MeshFilter>()->SharedMesh(),
+                  content::Models::TreeTrunk());
+        EXPECT_EQ(parts->Parts()[1].partObject->GetComponent<engine::MeshFilter>()->SharedMesh(),
                   content::Models::TreeCrown(0));
     }
     const auto rocks = Named("Rock");
