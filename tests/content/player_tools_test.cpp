@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "content/first_island_scene.h"
@@ -43,13 +44,24 @@ TEST_F(PlayerToolsTest, ThePlayerCarriesAnAxeAndAPickaxeHiddenWithTheirSpeedUpgr
     EXPECT_NE(dynamic_cast<game::CloseAttackAbility*>(idle->Abilities.front().Get()), nullptr);
 }
 
-// The player is put down beside a tree, facing it, and left standing.
-TEST_F(PlayerToolsTest, StandingAtATreeSwingsTheAxeOnceABeatUntilTheTreeIsFelled) {
-    engine::GameObject& tree = *Named("Tree").front();
-    auto& fragile = *tree.GetComponent<game::FragileObject>();
-    const engine::Vector3 trunk = tree.GetTransform().Position();
-    const engine::Vector3 inland = engine::Normalized(engine::Vector3(-trunk.x, 0.0f, -trunk.z));
-    ASSERT_TRUE(Player().GetComponent<engine::NavMeshAgent>()->Warp(trunk + inland * 0.9f));
+struct HarvestCase {
+    const char* object;
+    const char* tool;
+    const char* otherTool;
+    // How far from the object's origin the player stands, just outside its obstacle.
+    float standOff;
+};
+
+class PlayerToolsHarvest : public PlayerToolsTest, public ::testing::WithParamInterface<HarvestCase> {};
+
+// The player is put down beside the object, facing it, and left standing.
+TEST_P(PlayerToolsHarvest, StandingAtItSwingsTheRightToolOnceABeatUntilItIsFelled) {
+    const HarvestCase& harvest = GetParam();
+    engine::GameObject& target = *Named(harvest.object).front();
+    auto& fragile = *target.GetComponent<game::FragileObject>();
+    const engine::Vector3 at = target.GetTransform().Position();
+    const engine::Vector3 inland = engine::Normalized(engine::Vector3(-at.x, 0.0f, -at.z));
+    ASSERT_TRUE(Player().GetComponent<engine::NavMeshAgent>()->Warp(at + inland * harvest.standOff));
     Player().GetTransform().SetRotation(engine::Quaternions::LookRotation(-inland));
     std::vector<float> hitTimes;
     fragile.onDamage.AddListener([&](float) { hitTimes.push_back(engine::Time::GameTime()); });
@@ -59,8 +71,8 @@ TEST_F(PlayerToolsTest, StandingAtATreeSwingsTheAxeOnceABeatUntilTheTreeIsFelled
     engine::GameObject& arm = *Named("Arm").front();
     Steps(20);
     EXPECT_TRUE(attack->IsAttacking());
-    EXPECT_TRUE(Tool("Axe").GetGameObject().ActiveSelf());
-    EXPECT_FALSE(Tool("Pickaxe").GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Tool(harvest.tool).GetGameObject().ActiveSelf());
+    EXPECT_FALSE(Tool(harvest.otherTool).GetGameObject().ActiveSelf());
     EXPECT_GT(glm::length(engine::Quaternions::ToEuler(arm.GetTransform().LocalRotation())), 10.0f)
         << "the arm is in the swing";
 
@@ -70,10 +82,17 @@ TEST_F(PlayerToolsTest, StandingAtATreeSwingsTheAxeOnceABeatUntilTheTreeIsFelled
     for (std::size_t k = 1; k < hitTimes.size(); ++k) {
         EXPECT_NEAR(hitTimes[k] - hitTimes[k - 1], 0.6f, 2.0f * Frame) << "one blow a swing";
     }
-    EXPECT_EQ(tree.GetComponent<game::PartController>()->ActivePartCount(), 0);
+    EXPECT_EQ(target.GetComponent<game::PartController>()->ActivePartCount(), 0);
     EXPECT_FALSE(attack->IsAttacking()) << "the last blow ends the swing";
     EXPECT_EQ(machine->CurrentState(0), States().GetComponent<game::AbilityDecisionState>());
-    EXPECT_TRUE(Tool("Axe").GetGameObject().ActiveSelf()) << "the axe stays in hand";
+    EXPECT_TRUE(Tool(harvest.tool).GetGameObject().ActiveSelf()) << "the tool stays in hand";
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PlayerToolsHarvest,
+                         ::testing::Values(HarvestCase{"Tree", "Axe", "Pickaxe", 0.9f},
+                                           HarvestCase{"Rock", "Pickaxe", "Axe", 1.3f}),
+                         [](const ::testing::TestParamInfo<HarvestCase>& info) {
+                             return std::string(info.param.object);
+                         });
 
 } // namespace
