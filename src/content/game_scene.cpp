@@ -45,7 +45,7 @@ void BuildGameScene(engine::Scene& scene, DesignData& design) {
     const auto values = design.UpgradeableValues();
     upgrades.UpgradeableValues.assign(values.begin(), values.end());
 
-    BuildFirstIsland(scene);
+    BuildFirstIsland(scene, design);
 }
 
 } // namespace

@@ -21,7 +21,8 @@ inline constexpr float TileDepth = 1.0f;
 [[nodiscard]] SharedMesh SandyTile();
 [[nodiscard]] SharedMesh RockyTile();
 
-// A tree is a trunk and, from the bottom up, TreePieceCount crown pieces, the parts a harvest takes.
+// A tree is a trunk and, from the bottom up, TreePieceCount crown pieces; a harvest takes the crown
+// from the top down, then the trunk.
 [[nodiscard]] SharedMesh TreeTrunk();
 [[nodiscard]] SharedMesh TreeCrown(int piece);
 // A rock is RockPieceCount boulders; piece 0 is the largest.

@@ -6,7 +6,7 @@
 
 namespace content {
 
-// The player character: its look (body, head, a hand holding an axe, a shadow) standing at
+// The player character: its look (body, head, a shadow; the tool hand comes with its tools) standing at
 // `spawnPosition`, turned `yaw` degrees, with its behaviour attached by AttachPlayerComponents.
 engine::GameObject& BuildPlayerCharacter(engine::Scene& scene, const engine::Vector3& spawnPosition, float yaw);
 
