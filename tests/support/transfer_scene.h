@@ -27,6 +27,7 @@
 #include "game/interaction/invoke_event_ability.h"
 #include "game/interaction/stop_point.h"
 #include "game/items/character_bag_controller.h"
+#include "game/items/item_stack_controller.h"
 #include "game/requirements/item_requirement_controller.h"
 #include "game/services/game_layers.h"
 #include "game/transfer/item_receiver.h"
@@ -123,6 +124,27 @@ private:
         return found != wants.end() ? *found : wants.front();
     }
     std::vector<game::ItemInfo> required;
+};
+
+// A stack that counts its items itself and writes down each batch sent and when.
+class CountedStack final : public game::ItemStackController {
+public:
+    const game::ItemType* item = nullptr;
+    int count = 0;
+    std::vector<int> batches;
+    std::vector<int> frames;
+
+    [[nodiscard]] int GetItemCount() override { return count; }
+    int DecreaseItem(int wanted) override {
+        const int taken = std::min(wanted, count);
+        count -= taken;
+        return taken;
+    }
+    void OnSendItem(int sent) override {
+        batches.push_back(sent);
+        frames.push_back(static_cast<int>(engine::Time::FrameCount()));
+    }
+    [[nodiscard]] const game::ItemType* GetItemType() override { return item; }
 };
 
 // Every flight a receiver hears of: when, what and how many.
@@ -263,6 +285,21 @@ protected:
         point.SetPointType(type);
         runtime.Scenes().EndBatch();
         return {root, point, trigger, marker.GetTransform()};
+    }
+
+    // A storage at `at` whose stack sends with its own sender.
+    CountedStack& MakeStack(const game::ItemType& item, int count, const Vector3& at = Vector3(3.0f, 0.0f, 0.0f)) {
+        runtime.Scenes().BeginBatch();
+        engine::GameObject& storage = scene.CreateGameObject("Storage");
+        storage.GetTransform().SetPosition(at);
+        auto& sender = storage.AddComponent<game::ItemSender>();
+        sender.transfaredItemTemplate = transfer_test::FlyingItemTemplate();
+        auto& stack = storage.AddComponent<CountedStack>();
+        stack.itemSender = sender.SelfRef<game::ItemSender>();
+        stack.item = &item;
+        stack.count = count;
+        runtime.Scenes().EndBatch();
+        return stack;
     }
 
     // A construction wanting items, with its receiver and its delivery point beside it.

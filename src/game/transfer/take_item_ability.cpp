@@ -35,6 +35,12 @@ void TakeItemAbility::OnEnterIdleState() {
 
 void TakeItemAbility::OnEnterStopPoint(StopPoint& stopPoint) {
     ItemStackController* stack = StackOf(stopPoint);
+    // Stepping from one stack's point onto another's hands the character over: the first stack would
+    // otherwise go on sending after the character, since leaving its point is no longer heard.
+    ItemStackController* previous = itemStockController.Get();
+    if (previous != nullptr && previous != stack) {
+        previous->Exit(bagController.Get(), itemReceiver.Get());
+    }
     itemStockController = stack != nullptr ? stack->SelfRef<ItemStackController>() : engine::Ref<ItemStackController>();
 }
 
