@@ -71,6 +71,14 @@ TEST_F(StopPointTest, OnlyThePlayersArrivalsAndDeparturesAreFelt) {
     EXPECT_EQ(Taps(), 2u);
 }
 
+TEST_F(StopPointTest, ACharacterStandingThereWhenThePointIsMadeSeesTheMarkerUp) {
+    MakeCharacter("Player", Vector3(6.0f, 0.0f, 0.0f));
+    transfer_test::StopPointParts underfoot = MakeStopPoint(game::StopPointType::TakeItems, Vector3(6.0f, 0.0f, 0.0f));
+    Steps(20);
+    EXPECT_EQ(underfoot.point.EnterCount(), 1);
+    EXPECT_FLOAT_EQ(underfoot.marker.LocalScale().x, 1.0f);
+}
+
 TEST_F(StopPointTest, VolumesOfObjectsThatDoNotInteractAreNotCounted) {
     engine::GameObject& crate = scene.CreateGameObject("Crate");
     crate.SetLayer(game::GameLayers::Character);
