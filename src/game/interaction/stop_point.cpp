@@ -14,12 +14,18 @@ engine::Transform* StopPoint::Center() const {
 }
 
 void StopPoint::Start() {
-    const engine::Transform& self = GetTransform();
-    if (self.ChildCount() == 0) {
-        return;
+    FindCenter();
+    // A character placed on the point when the scene was made arrived before this start.
+    if (engine::Transform* marker = Center(); marker != nullptr && enterCount == 0) {
+        marker->SetLocalScale(engine::Vector3(0.0f));
     }
-    center = self.GetChild(0).GetGameObject().SelfRef();
-    self.GetChild(0).SetLocalScale(engine::Vector3(0.0f));
+}
+
+void StopPoint::FindCenter() {
+    const engine::Transform& self = GetTransform();
+    if (!center && self.ChildCount() > 0) {
+        center = self.GetChild(0).GetGameObject().SelfRef();
+    }
 }
 
 void StopPoint::OnTriggerEnter(engine::Collider& other) {
@@ -51,6 +57,7 @@ void StopPoint::OnTriggerExit(engine::Collider& other) {
 }
 
 void StopPoint::AnimateMarker(float from, float to, engine::Ease ease) {
+    FindCenter();
     engine::Transform* marker = Center();
     if (marker == nullptr) {
         return;

@@ -40,6 +40,8 @@ protected:
     void OnTriggerExit(engine::Collider& other) override;
 
 private:
+    // The first child, taken once.
+    void FindCenter();
     // Scales the marker from `from` to `to` on all axes.
     void AnimateMarker(float from, float to, engine::Ease ease);
 

@@ -28,6 +28,17 @@ engine::Ref<engine::Component> SourceOwner(IItemTransfer& source) {
     return component->SelfRef<engine::Component>();
 }
 
+// How many of `item` the destination wants now; 0 when it has no destination or wants none.
+int WantedNow(IRequiredItemTransfer& source, const ItemType& item) {
+    const std::vector<ItemInfo>* wanted = source.GetRequiredItems();
+    if (wanted == nullptr) {
+        return 0;
+    }
+    const auto found =
+        std::find_if(wanted->begin(), wanted->end(), [&item](const ItemInfo& info) { return info.Item == &item; });
+    return found != wanted->end() ? found->Count : 0;
+}
+
 engine::Ref<engine::Component> WeakValue(engine::Component* value) {
     return value != nullptr ? value->SelfRef<engine::Component>() : engine::Ref<engine::Component>();
 }
@@ -127,9 +138,10 @@ engine::Routine ItemSender::ISendRequiredItems(engine::Ref<engine::Component> so
                                                IRequiredItemTransfer* requiredItemTransfer,
                                                engine::Ref<ItemReceiver> receiver) {
     const engine::WaitForSeconds pause{SendPause};
-    // Each pass works on its own copy of the wanted list: the destination refills its list on every
-    // call, so a second character feeding it must not change this pass under its feet. The copy keeps
-    // its room between passes and stops allocating after the first.
+    // Each pass walks its own copy of the wanted list: the destination refills its list on every call,
+    // and another character feeding it calls too. The wanted count itself is asked afresh before each
+    // flight, so what others booked meanwhile is never sent twice. The copy keeps its room between
+    // passes and stops allocating after the first.
     std::vector<ItemInfo> pass;
     while (sourceOwner) {
         const std::vector<ItemInfo>* wanted = requiredItemTransfer->GetRequiredItems();
@@ -142,15 +154,15 @@ engine::Routine ItemSender::ISendRequiredItems(engine::Ref<engine::Component> so
             if (target == nullptr || !sourceOwner) {
                 co_return;
             }
-            if (entry.Item == nullptr || entry.Count <= 0) {
+            if (entry.Item == nullptr) {
                 continue;
             }
-            const int have = requiredItemTransfer->GetItemCount(entry.Item->ItemName);
+            const int want = WantedNow(*requiredItemTransfer, *entry.Item);
+            const int have = want > 0 ? requiredItemTransfer->GetItemCount(entry.Item->ItemName) : 0;
             if (have <= 0) {
                 continue;
             }
-            const int sent =
-                requiredItemTransfer->DecreaseItem(entry.Item->ItemName, BatchSize(std::min(have, entry.Count)));
+            const int sent = requiredItemTransfer->DecreaseItem(entry.Item->ItemName, BatchSize(std::min(have, want)));
             if (sent != 0) {
                 SendItem(*target, *entry.Item, sent, nullptr);
                 co_await pause;
