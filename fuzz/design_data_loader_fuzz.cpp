@@ -1,5 +1,5 @@
-// Loads design data made from any text. The input is up to four files' texts separated by form feeds,
-// in the order of ContentFiles (text after a fourth form feed is ignored); files the input has no part
+// Loads design data made from any text. The input is up to five files' texts separated by form feeds,
+// in the order of ContentFiles (text after a fifth form feed is ignored); files the input has no part
 // for keep the default content, so an input without a form feed changes items.json alone. A load
 // either succeeds without errors or fails with at least one, and never crashes.
 
@@ -18,8 +18,8 @@
 namespace {
 
 // Items first: every other file names items, so changing it reaches the most checks.
-constexpr std::array<std::string_view, 4> ContentFiles{"items.json", "upgrades.json", "weapons.json",
-                                                       "map_objects.json"};
+constexpr std::array<std::string_view, 5> ContentFiles{"items.json", "upgrades.json", "weapons.json",
+                                                       "map_objects.json", "harvestables.json"};
 constexpr char Separator = '\f';
 
 // A copy of the default content; each input overwrites some of its files and puts them back after.

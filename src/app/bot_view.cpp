@@ -6,7 +6,11 @@
 #include "game/camera/game_camera.h"
 #include "game/characters/character_controller.h"
 #include "game/data/game_data_controller.h"
+#include "game/interaction/stop_point.h"
 #include "game/items/bag_controller.h"
+#include "game/items/collectible_item.h"
+#include "game/requirements/item_requirement_controller.h"
+#include "game/weapons/fragile_object.h"
 
 namespace app {
 
@@ -30,10 +34,41 @@ void ReadHud(BotView& view) {
     }
 }
 
-void ReadObjects(const engine::Scene& scene, [[maybe_unused]] BotView& view) {
+// What the counters over a stop point's requirement still ask for.
+void ReadDeliverySpot(engine::GameObject& object, const engine::Vector3& position, BotView& view) {
+    game::ItemRequirementController* requirement = object.GetComponentInParent<game::ItemRequirementController>();
+    if (requirement == nullptr) {
+        return;
+    }
+    BotView::DeliverySpot& spot = view.deliverySpots.emplace_back();
+    spot.position = position;
+    for (const game::ItemInfo& wanted : requirement->GetRequiredItems()) {
+        if (wanted.Item != nullptr) {
+            spot.wanted.push_back({wanted.Item->ItemName, wanted.Count});
+        }
+    }
+}
+
+void ReadObjects(const engine::Scene& scene, BotView& view) {
     for (const auto& object : scene.Objects()) {
         if (object->IsDestroyed() || !object->ActiveInHierarchy()) {
             continue;
+        }
+        const engine::Vector3 position = object->GetTransform().Position();
+        if (const game::CollectibleItem* item = object->GetComponent<game::CollectibleItem>()) {
+            if (item->Item() != nullptr && item->IsReady() && !item->IsFlying()) {
+                view.groundItems.push_back({position, item->Item()->ItemName});
+            }
+        }
+        if (const game::FragileObject* standing = object->GetComponent<game::FragileObject>()) {
+            if (standing->IsLive() && standing->rewardItem != nullptr) {
+                view.harvestables.push_back({position, standing->rewardItem->ItemName});
+            }
+        }
+        if (const game::StopPoint* point = object->GetComponent<game::StopPoint>()) {
+            if (point->PointType() == game::StopPointType::ItemRequirement) {
+                ReadDeliverySpot(*object, position, view);
+            }
         }
     }
 }

@@ -36,6 +36,10 @@ game::WeaponType& DesignData::AddWeaponType(game::WeaponType type) {
     return weaponTypes.emplace_back(std::move(type));
 }
 
+HarvestableKind& DesignData::AddHarvestableKind(HarvestableKind kind) {
+    return harvestableKinds.emplace_back(std::move(kind));
+}
+
 const game::LevelRequirementList* DesignData::FindLevelTable(std::string_view name) const {
     return FindByName(levelTables, name, &game::LevelRequirementList::Name);
 }
@@ -46,6 +50,15 @@ const game::MapObjectType* DesignData::FindMapObjectType(std::string_view object
 
 const game::WeaponType* DesignData::FindWeaponType(std::string_view weaponName) const {
     return FindByName(weaponTypes, weaponName, &game::WeaponType::WeaponName);
+}
+
+const HarvestableKind* DesignData::FindHarvestableKind(std::string_view objectName) const {
+    for (const HarvestableKind& kind : harvestableKinds) {
+        if (kind.ObjectType != nullptr && kind.ObjectType->ObjectName == objectName) {
+            return &kind;
+        }
+    }
+    return nullptr;
 }
 
 game::UpgradeableValue* DesignData::FindUpgradeableValue(std::string_view valueName) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/harvestable_kind.h"
 #include "game/design/item_list.h"
 #include "game/design/item_type.h"
 #include "game/design/level_requirement_list.h"
@@ -39,11 +40,14 @@ public:
     }
     game::MapObjectType& AddMapObjectType(game::MapObjectType type);
     game::WeaponType& AddWeaponType(game::WeaponType type);
+    HarvestableKind& AddHarvestableKind(HarvestableKind kind);
 
     [[nodiscard]] const game::ItemList& GetItemList() const { return itemList; }
     [[nodiscard]] const game::LevelRequirementList* FindLevelTable(std::string_view name) const;
     [[nodiscard]] const game::MapObjectType* FindMapObjectType(std::string_view objectName) const;
     [[nodiscard]] const game::WeaponType* FindWeaponType(std::string_view weaponName) const;
+    // The harvestable kind of the map object type with that name.
+    [[nodiscard]] const HarvestableKind* FindHarvestableKind(std::string_view objectName) const;
 
     // Upgradeable values carry the run's levels, so they are handed out for change.
     [[nodiscard]] game::UpgradeableValue* FindUpgradeableValue(std::string_view valueName);
@@ -58,6 +62,7 @@ private:
     std::vector<game::UpgradeableValue*> upgradeableValues;
     std::deque<game::MapObjectType> mapObjectTypes;
     std::deque<game::WeaponType> weaponTypes;
+    std::deque<HarvestableKind> harvestableKinds;
 };
 
 } // namespace content

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/sound_names.h"
 #include "engine/core/log.h"
 #include "game/progression/bag_capacity.h"
 #include "game/progression/building_upgradeable_value.h"
@@ -44,6 +45,12 @@ std::string FieldLabel(std::string_view label, std::string_view field) {
 
 std::string FieldError(std::string_view label, std::string_view field, std::string_view problem) {
     return FieldLabel(label, field) + ": " + std::string(problem);
+}
+
+std::string FormatNumber(float number) {
+    std::ostringstream text;
+    text << number;
+    return text.str();
 }
 
 // Each converter returns nullptr when the value fits, else what was expected instead.
@@ -167,6 +174,49 @@ public:
             Fail(field, "no " + std::string(assetWord) + " named " + Quoted(name));
         }
         return found;
+    }
+
+    // A required list of references by name, at least one; each name must find an asset.
+    template <typename Find>
+    auto ReferenceList(std::string_view field, std::string_view assetWord, Find find)
+        -> std::vector<decltype(find(std::string_view{}))> {
+        std::vector<decltype(find(std::string_view{}))> found;
+        const Json* value = Field(field);
+        if (value == nullptr) {
+            Fail(field, "missing");
+            return found;
+        }
+        const std::string expected = "expected a list of at least one " + std::string(assetWord) + " name";
+        if (!value->is_array() || value->empty()) {
+            Fail(field, expected);
+            return found;
+        }
+        for (const Json& name : *value) {
+            if (!name.is_string()) {
+                Fail(field, expected);
+                continue;
+            }
+            auto* asset = find(name.get<std::string>());
+            if (asset == nullptr) {
+                Fail(field, "no " + std::string(assetWord) + " named " + Quoted(name.get<std::string>()));
+            } else {
+                found.push_back(asset);
+            }
+        }
+        return found;
+    }
+
+    // An optional number, which must be above `low` (or at least `low` when `orEqual`).
+    void OptionalAtLeast(std::string_view field, float low, bool orEqual, float& out) {
+        float read = out;
+        if (!Optional(field, read)) {
+            return;
+        }
+        if (read < low || (!orEqual && read == low)) {
+            Fail(field, orEqual ? "must not be below " + FormatNumber(low) : "must be above " + FormatNumber(low));
+            return;
+        }
+        out = read;
     }
 
     void WarnUnknownFields() const {
@@ -301,8 +351,8 @@ public:
         LoadItems(DesignFile(folder, "items.json", true, {"Items"}, errors));
         LoadNamed(DesignFile(folder, "map_objects.json", false, {"MapObjectTypes"}, errors), "MapObjectTypes",
                   "map object type", "ObjectName", &DesignData::FindMapObjectType, &DesignData::AddMapObjectType);
-        LoadNamed(DesignFile(folder, "weapons.json", false, {"WeaponTypes"}, errors), "WeaponTypes", "weapon type",
-                  "WeaponName", &DesignData::FindWeaponType, &DesignData::AddWeaponType);
+        LoadWeapons(DesignFile(folder, "weapons.json", false, {"WeaponTypes"}, errors));
+        LoadHarvestables(DesignFile(folder, "harvestables.json", false, {"Harvestables"}, errors));
         const DesignFile upgrades(folder, "upgrades.json", false, {"LevelTables", "UpgradeableValues"}, errors);
         LoadLevelTables(upgrades);
         LoadUpgradeableValues(upgrades);
@@ -374,6 +424,65 @@ private:
                 nameField, entryWord, [&](const std::string& n) { return ((*data).*find)(n) != nullptr; });
             if (name) {
                 ((*data).*add)(Asset{*name});
+            }
+        });
+    }
+
+    void LoadWeapons(const DesignFile& file) {
+        file.ForEach("WeaponTypes", "weapon type", "WeaponName", [&](EntryReader& reader, std::size_t) {
+            const std::optional<std::string> name = reader.UniqueName(
+                "WeaponName", "weapon type", [&](const std::string& n) { return data->FindWeaponType(n) != nullptr; });
+            game::WeaponType weapon;
+            ReadAttackType(reader, weapon.AttackType);
+            if (weapon.AttackType == game::WeaponAttackType::MeleeAttack) {
+                // A melee tool without its swing would stand still at every hit.
+                weapon.AnimationTriggerName = reader.RequiredName("AnimationTriggerName").value_or("");
+            } else {
+                reader.Optional("AnimationTriggerName", weapon.AnimationTriggerName);
+            }
+            if (reader.Optional("AttackSound", weapon.AttackSound)) {
+                weapon.AttackClip = SoundNamed(weapon.AttackSound);
+                if (weapon.AttackClip == nullptr) {
+                    reader.Fail("AttackSound", "no sound named " + Quoted(weapon.AttackSound));
+                }
+            }
+            if (name) {
+                weapon.WeaponName = *name;
+                data->AddWeaponType(std::move(weapon));
+            }
+        });
+    }
+
+    static void ReadAttackType(EntryReader& reader, game::WeaponAttackType& out) {
+        std::string type;
+        if (!reader.Optional("AttackType", type)) {
+            return;
+        }
+        if (type == "MeleeAttack") {
+            out = game::WeaponAttackType::MeleeAttack;
+        } else if (type == "FarAttack") {
+            out = game::WeaponAttackType::FarAttack;
+        } else {
+            reader.Fail("AttackType", "expected MeleeAttack or FarAttack");
+        }
+    }
+
+    void LoadHarvestables(const DesignFile& file) {
+        file.ForEach("Harvestables", "harvestable", "ObjectName", [&](EntryReader& reader, std::size_t) {
+            HarvestableKind kind;
+            if (reader.UniqueName("ObjectName", "harvestable",
+                                  [&](const std::string& n) { return data->FindHarvestableKind(n) != nullptr; })) {
+                kind.ObjectType = reader.Reference("ObjectName", true, "map object type",
+                                                   [&](std::string_view n) { return data->FindMapObjectType(n); });
+            }
+            kind.RewardItem =
+                reader.Reference("rewardItem", true, "item", [&](std::string_view n) { return FindItem(n); });
+            kind.WeaponTypes = reader.ReferenceList("WeaponTypes", "weapon type",
+                                                    [&](std::string_view n) { return data->FindWeaponType(n); });
+            reader.OptionalAtLeast("maxHealth", 0.0f, false, kind.MaxHealth);
+            reader.OptionalAtLeast("bornTime", 0.0f, true, kind.BornTime);
+            if (!reader.HasFailed()) {
+                data->AddHarvestableKind(std::move(kind));
             }
         });
     }

@@ -21,7 +21,18 @@ namespace content {
 //                 "ExchangeItem": an item's name, required when Salable; "ExchangeRate": number, default 0 }]
 //     The item list holds the items in file order.
 //   map_objects.json  "MapObjectTypes": [{ "ObjectName": text, required and unique }]
-//   weapons.json      "WeaponTypes": [{ "WeaponName": text, required and unique }]
+//   weapons.json
+//     "WeaponTypes": [{ "WeaponName": text, required and unique;
+//                       "AttackType": MeleeAttack or FarAttack, default MeleeAttack;
+//                       "AnimationTriggerName": text, the swing's bool animation parameter, required
+//                                               for melee tools;
+//                       "AttackSound": a sound's name (see sound_names.h), default none }]
+//   harvestables.json
+//     "Harvestables": [{ "ObjectName": a map object type's name, required and unique;
+//                        "rewardItem": an item's name, required;
+//                        "WeaponTypes": a list of at least one weapon type's name, required;
+//                        "maxHealth": number above 0, default 100; "bornTime": seconds, not negative,
+//                        default 10 }]
 //   upgrades.json
 //     "LevelTables": [{ "Name": text, required and unique;
 //                       "Levels": at least one of { "Value": number, required;

@@ -5,13 +5,18 @@
 #include <vector>
 
 #include "content/first_island.h"
+#include "content/harvestables.h"
 #include "content/hex_floor.h"
+#include "content/hud_canvas.h"
 #include "content/item_looks.h"
 #include "content/joystick_canvas.h"
 #include "content/low_poly_models.h"
 #include "content/model_parts.h"
 #include "content/palette.h"
 #include "content/player_character.h"
+#include "content/player_collector.h"
+#include "content/player_hud.h"
+#include "content/player_tools.h"
 #include "content/view_event_camera.h"
 #include "content/water_surface.h"
 #include "engine/graphics/camera.h"
@@ -47,23 +52,29 @@ void AddPieces(engine::GameObject& object, const std::vector<engine::GameObject*
     object.AddComponent<game::PartController>().SetParts(std::move(parts));
 }
 
-void BuildTree(engine::Scene& scene, engine::GameObject& parent, const StandingPlacement& placement) {
+void BuildTree(engine::Scene& scene, engine::GameObject& parent, const StandingPlacement& placement,
+               const DesignData& design) {
     engine::GameObject& tree = PlaceStanding(scene, parent, "Tree", placement);
-    AddModelPart(tree, "Trunk", Models::TreeTrunk());
-    std::vector<engine::GameObject*> pieces;
+    engine::GameObject& body = scene.CreateGameObject("Body", &tree.GetTransform());
+    // The trunk goes last, with the last blow, so that a felled tree leaves nothing standing.
+    std::vector<engine::GameObject*> pieces{&AddModelPart(body, "Trunk", Models::TreeTrunk())};
     for (int k = 0; k < Models::TreePieceCount; ++k) {
-        pieces.push_back(&AddModelPart(tree, "Crown " + std::to_string(k + 1), Models::TreeCrown(k)));
+        pieces.push_back(&AddModelPart(body, "Crown " + std::to_string(k + 1), Models::TreeCrown(k)));
     }
     AddPieces(tree, pieces);
+    MakeHarvestable(tree, body, design.FindHarvestableKind("Tree"), TreeShape());
 }
 
-void BuildRock(engine::Scene& scene, engine::GameObject& parent, const StandingPlacement& placement) {
+void BuildRock(engine::Scene& scene, engine::GameObject& parent, const StandingPlacement& placement,
+               const DesignData& design) {
     engine::GameObject& rock = PlaceStanding(scene, parent, "Rock", placement);
+    engine::GameObject& body = scene.CreateGameObject("Body", &rock.GetTransform());
     std::vector<engine::GameObject*> pieces;
     for (int k = 0; k < Models::RockPieceCount; ++k) {
-        pieces.push_back(&AddModelPart(rock, "Boulder " + std::to_string(k + 1), Models::RockPiece(k)));
+        pieces.push_back(&AddModelPart(body, "Boulder " + std::to_string(k + 1), Models::RockPiece(k)));
     }
     AddPieces(rock, pieces);
+    MakeHarvestable(rock, body, design.FindHarvestableKind("Rock"), RockShape());
 }
 
 // The tiles, each with its top as walkable floor for the island's navigation surface.
@@ -84,13 +95,14 @@ void BuildTiles(engine::Scene& scene, engine::GameObject& island, const IslandLa
     surface.BuildNavMesh();
 }
 
-void BuildStanding(engine::Scene& scene, engine::GameObject& island, const IslandLayout& layout) {
+void BuildStanding(engine::Scene& scene, engine::GameObject& island, const IslandLayout& layout,
+                   const DesignData& design) {
     engine::GameObject& nature = scene.CreateGameObject("Nature", &island.GetTransform());
     for (const StandingPlacement& placement : layout.trees) {
-        BuildTree(scene, nature, placement);
+        BuildTree(scene, nature, placement, design);
     }
     for (const StandingPlacement& placement : layout.rocks) {
-        BuildRock(scene, nature, placement);
+        BuildRock(scene, nature, placement, design);
     }
     engine::GameObject& buildings = scene.CreateGameObject("Buildings", &island.GetTransform());
     ShowMesh(PlaceStanding(scene, buildings, "Hut", layout.hut), Models::Hut());
@@ -122,6 +134,8 @@ void BuildSunAndSea(engine::Scene& scene) {
 
 void BuildCamera(engine::Scene& scene, engine::GameObject& player) {
     engine::GameObject& object = scene.CreateGameObject("Main Camera");
+    // How labels that turn to the camera find it.
+    object.SetTag("MainCamera");
     auto& camera = object.AddComponent<engine::Camera>();
     camera.SetFieldOfView(50.0f);
     camera.SetClearColor(Palette::Sky);
@@ -132,19 +146,22 @@ void BuildCamera(engine::Scene& scene, engine::GameObject& player) {
 
 } // namespace
 
-void BuildFirstIsland(engine::Scene& scene) {
+void BuildFirstIsland(engine::Scene& scene, DesignData& design) {
     const IslandLayout& layout = FirstIsland();
     BuildSunAndSea(scene);
     engine::GameObject& island = scene.CreateGameObject("Island");
     BuildTiles(scene, island, layout);
-    BuildStanding(scene, island, layout);
+    BuildStanding(scene, island, layout, design);
 
     const engine::Vector3 spawn = PlacementPosition(layout.spawn, TileRadius);
     scene.CreateGameObject("Spawn Point").GetTransform().SetPosition(spawn);
     engine::GameObject& player = BuildPlayerCharacter(scene, spawn, layout.spawn.yaw);
     BuildCamera(scene, player);
     // The look stands on the player's root, so its movement runs without the running bob.
-    AttachPlayerMovement(player, BuildJoystickCanvas(scene), "");
+    engine::GameObject& states = AttachPlayerMovement(player, BuildJoystickCanvas(scene), "");
+    AttachPlayerTools(player, states, design);
+    BuildHudCanvas(scene);
+    ShowCollectorOnHud(player, BuildPlayerHud(player));
 }
 
 } // namespace content

@@ -137,6 +137,19 @@ SharedMesh Axe() {
     return mesh;
 }
 
+SharedMesh Pickaxe() {
+    // Held like the axe: the handle points forward; the head crosses its far end, both points bent back.
+    const auto bent = [](float degrees, float up) {
+        const glm::mat4 tilt = glm::rotate(glm::mat4(1.0f), glm::radians(degrees), Vector3(1.0f, 0.0f, 0.0f));
+        return Transformed(Build::Box({0.05f, 0.26f, 0.07f}, Palette::Steel), Place({0.0f, up, 0.66f}) * tilt);
+    };
+    static const SharedMesh mesh =
+        Share(Merged({Transformed(Build::Box({0.06f, 0.06f, 0.8f}, Palette::Plank), Place({0.0f, 0.0f, 0.3f})),
+                      bent(-18.0f, 0.12f), bent(18.0f, -0.12f)}),
+              "Pickaxe");
+    return mesh;
+}
+
 SharedMesh Hut() {
     // A four-sided cone turned 45° is a hip roof over the square walls.
     static const SharedMesh mesh = Share(

@@ -21,17 +21,20 @@ inline constexpr float TileDepth = 1.0f;
 [[nodiscard]] SharedMesh SandyTile();
 [[nodiscard]] SharedMesh RockyTile();
 
-// A tree is a trunk and, from the bottom up, TreePieceCount crown pieces, the parts a harvest takes.
+// A tree is a trunk and, from the bottom up, TreePieceCount crown pieces; a harvest takes the crown
+// from the top down, then the trunk.
 [[nodiscard]] SharedMesh TreeTrunk();
 [[nodiscard]] SharedMesh TreeCrown(int piece);
 // A rock is RockPieceCount boulders; piece 0 is the largest.
 [[nodiscard]] SharedMesh RockPiece(int piece);
 
-// The character: legs and torso, a head with eyes on the +Z side, a hand, and the axe it holds.
+// The character: legs and torso, a head with eyes on the +Z side, a hand, and the tools it holds,
+// each with its handle along +Z from the hand.
 [[nodiscard]] SharedMesh CharacterBody();
 [[nodiscard]] SharedMesh CharacterHead();
 [[nodiscard]] SharedMesh CharacterHand();
 [[nodiscard]] SharedMesh Axe();
+[[nodiscard]] SharedMesh Pickaxe();
 
 // Buildings, each one piece.
 [[nodiscard]] SharedMesh Hut();

@@ -6,12 +6,12 @@
 
 namespace content {
 
-// The player character: its look (body, head, a hand holding an axe, a shadow) standing at
+// The player character: its look (body, head, a shadow; the tool hand comes with its tools) standing at
 // `spawnPosition`, turned `yaw` degrees, with its behaviour attached by AttachPlayerComponents.
 engine::GameObject& BuildPlayerCharacter(engine::Scene& scene, const engine::Vector3& spawnPosition, float yaw);
 
-// The player's own components that need no other scene object: its bag today; its collector and
-// weapons join here as they are written. Its movement needs the joystick: see AttachPlayerMovement.
+// The player's own components that need no other scene object: its bag and its item collector
+// today; its weapons join here as they are written. Its movement needs the joystick: see AttachPlayerMovement.
 void AttachPlayerComponents(engine::GameObject& player);
 
 } // namespace content

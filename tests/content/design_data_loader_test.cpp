@@ -91,7 +91,7 @@ TEST_F(DesignDataLoaderTest, FieldsAndReferencesAreRead) {
          "ItemDestroyTime": 12.5, "Height": 0.25, "BagSpace": 2, "DisplayOrder": -1,
          "Salable": true, "ExchangeItem": "Coin", "ExchangeRate": 0.5},
         {"ItemName": "Coin", "ExchangeItem": null}]})");
-    Write("weapons.json", R"({"WeaponTypes": [{"WeaponName": "Axe"}]})");
+    Write("weapons.json", R"({"WeaponTypes": [{"WeaponName": "Axe", "AnimationTriggerName": "AxeAttack"}]})");
     Write("map_objects.json", R"({"MapObjectTypes": [{"ObjectName": "Tree"}]})");
     Write("upgrades.json", R"({
         "LevelTables": [{"Name": "T", "Levels": [
@@ -143,7 +143,8 @@ TEST_F(DesignDataLoaderTest, FieldsAndReferencesAreRead) {
 // The kinds' own fields are private; which building or tool they ask about shows that they were read.
 TEST_F(DesignDataLoaderTest, KindFieldsReachTheLockRules) {
     WriteItems();
-    Write("weapons.json", R"({"WeaponTypes": [{"WeaponName": "Axe"}, {"WeaponName": "Pickaxe"}]})");
+    Write("weapons.json", R"({"WeaponTypes": [{"WeaponName": "Axe", "AnimationTriggerName": "AxeAttack"},
+                                             {"WeaponName": "Pickaxe", "AnimationTriggerName": "PickaxeAttack"}]})");
     Write("upgrades.json", R"({
         "LevelTables": [{"Name": "T", "Levels": [{"Value": 1}]}],
         "UpgradeableValues": [
@@ -212,7 +213,7 @@ TEST_P(DesignDataFaultTest, FailsNamingFileEntryAndField) {
     if (fault.upgrades != nullptr) {
         Write("upgrades.json", fault.upgrades);
     }
-    Write("weapons.json", R"({"WeaponTypes": [{"WeaponName": "Axe"}]})");
+    Write("weapons.json", R"({"WeaponTypes": [{"WeaponName": "Axe", "AnimationTriggerName": "AxeAttack"}]})");
 
     const content::DesignDataLoadResult result = content::LoadDesignData(folder);
 
@@ -299,6 +300,139 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(upgrades.json: upgradeable value "Bag": field "ValueName": repeats the name of an earlier )"
                   R"(upgradeable value)"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DesignDataLoaderTest, DefaultContentHarvestsTreesWithTheAxeAndRocksWithThePickaxe) {
+    const content::DesignDataLoadResult result = content::LoadDesignData(ISLEWRIGHT_CONTENT_DIR);
+    ASSERT_TRUE(result.Succeeded()) << testing::PrintToString(result.Errors);
+    const content::DesignData& data = *result.Data;
+    const struct {
+        const char* object;
+        const char* reward;
+        const char* tool;
+    } kinds[] = {{"Tree", "Wood", "Axe"}, {"Rock", "Stone", "Pickaxe"}};
+    for (const auto& expected : kinds) {
+        SCOPED_TRACE(expected.object);
+        const content::HarvestableKind* kind = data.FindHarvestableKind(expected.object);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(kind->RewardItem, data.GetItemList().GetItem(expected.reward));
+        const game::WeaponType* tool = data.FindWeaponType(expected.tool);
+        ASSERT_NE(tool, nullptr);
+        EXPECT_THAT(kind->WeaponTypes, ElementsAre(tool));
+        EXPECT_EQ(tool->AttackType, game::WeaponAttackType::MeleeAttack);
+        EXPECT_FALSE(tool->AnimationTriggerName.empty());
+        EXPECT_NE(tool->AttackClip, nullptr) << "its hit sound is one the game makes";
+        EXPECT_GT(kind->MaxHealth, 0.0f);
+    }
+}
+
+TEST_F(DesignDataLoaderTest, WeaponAndHarvestableFieldsAreRead) {
+    WriteItems();
+    Write("map_objects.json", R"({"MapObjectTypes": [{"ObjectName": "Tree"}, {"ObjectName": "Rock"}]})");
+    Write("weapons.json", R"({"WeaponTypes": [
+        {"WeaponName": "Axe", "AttackType": "MeleeAttack", "AnimationTriggerName": "Chop", "AttackSound": "chop"},
+        {"WeaponName": "Sling", "AttackType": "FarAttack"}]})");
+    Write("harvestables.json", R"({"Harvestables": [
+        {"ObjectName": "Tree", "rewardItem": "Wood", "WeaponTypes": ["Axe", "Sling"], "maxHealth": 60,
+         "bornTime": 0},
+        {"ObjectName": "Rock", "rewardItem": "Stone", "WeaponTypes": ["Sling"]}]})");
+
+    const content::DesignDataLoadResult result = content::LoadDesignData(folder);
+
+    ASSERT_TRUE(result.Succeeded()) << testing::PrintToString(result.Errors);
+    const content::DesignData& data = *result.Data;
+    const game::WeaponType& axe = *data.FindWeaponType("Axe");
+    EXPECT_EQ(axe.AnimationTriggerName, "Chop");
+    EXPECT_EQ(axe.AttackSound, "chop");
+    EXPECT_NE(axe.AttackClip, nullptr);
+    const game::WeaponType& sling = *data.FindWeaponType("Sling");
+    EXPECT_EQ(sling.AttackType, game::WeaponAttackType::FarAttack);
+    EXPECT_EQ(sling.AnimationTriggerName, "") << "a far tool needs no swing";
+    EXPECT_EQ(sling.AttackClip, nullptr);
+
+    const content::HarvestableKind& tree = *data.FindHarvestableKind("Tree");
+    EXPECT_EQ(tree.ObjectType, data.FindMapObjectType("Tree"));
+    EXPECT_EQ(tree.RewardItem, data.GetItemList().GetItem("Wood"));
+    EXPECT_THAT(tree.WeaponTypes, ElementsAre(&axe, &sling));
+    EXPECT_FLOAT_EQ(tree.MaxHealth, 60.0f);
+    EXPECT_FLOAT_EQ(tree.BornTime, 0.0f);
+    const content::HarvestableKind& rock = *data.FindHarvestableKind("Rock");
+    EXPECT_FLOAT_EQ(rock.MaxHealth, 100.0f);
+    EXPECT_FLOAT_EQ(rock.BornTime, 10.0f);
+    EXPECT_EQ(data.FindHarvestableKind("Storage"), nullptr);
+}
+
+struct HarvestFaultCase {
+    const char* name;
+    // Null for a valid file.
+    const char* weapons;
+    const char* harvestables;
+    const char* error;
+};
+
+class HarvestDesignDataFaultTest : public DesignDataLoaderTest,
+                                   public testing::WithParamInterface<HarvestFaultCase> {};
+
+TEST_P(HarvestDesignDataFaultTest, FailsNamingFileEntryAndField) {
+    const HarvestFaultCase& fault = GetParam();
+    WriteItems();
+    Write("map_objects.json", R"({"MapObjectTypes": [{"ObjectName": "Tree"}]})");
+    Write("weapons.json", fault.weapons != nullptr
+                              ? fault.weapons
+                              : R"({"WeaponTypes": [{"WeaponName": "Axe", "AnimationTriggerName": "Chop"}]})");
+    if (fault.harvestables != nullptr) {
+        Write("harvestables.json", fault.harvestables);
+    }
+
+    const content::DesignDataLoadResult result = content::LoadDesignData(folder);
+
+    EXPECT_FALSE(result.Succeeded());
+    EXPECT_THAT(result.Errors, ElementsAre(fault.error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, HarvestDesignDataFaultTest,
+    testing::Values(
+        HarvestFaultCase{"UnknownAttackType",
+                         R"({"WeaponTypes": [{"WeaponName": "Axe", "AttackType": "Melee",
+                                              "AnimationTriggerName": "Chop"}]})",
+                         nullptr,
+                         R"(weapons.json: weapon type "Axe": field "AttackType": expected MeleeAttack or FarAttack)"},
+        HarvestFaultCase{"MeleeToolWithoutSwing", R"({"WeaponTypes": [{"WeaponName": "Axe"}]})", nullptr,
+                         R"(weapons.json: weapon type "Axe": field "AnimationTriggerName": missing)"},
+        HarvestFaultCase{"UnknownSound",
+                         R"({"WeaponTypes": [{"WeaponName": "Axe", "AnimationTriggerName": "Chop",
+                                              "AttackSound": "clang"}]})",
+                         nullptr, R"(weapons.json: weapon type "Axe": field "AttackSound": no sound named "clang")"},
+        HarvestFaultCase{"UnknownObjectType", nullptr,
+                         R"({"Harvestables": [{"ObjectName": "Bush", "rewardItem": "Wood", "WeaponTypes": ["Axe"]}]})",
+                         R"(harvestables.json: harvestable "Bush": field "ObjectName": no map object type named "Bush")"},
+        HarvestFaultCase{"RepeatedObjectType", nullptr,
+                         R"({"Harvestables": [{"ObjectName": "Tree", "rewardItem": "Wood", "WeaponTypes": ["Axe"]},
+                                              {"ObjectName": "Tree", "rewardItem": "Wood", "WeaponTypes": ["Axe"]}]})",
+                         R"(harvestables.json: harvestable "Tree": field "ObjectName": repeats the name of an )"
+                         R"(earlier harvestable)"},
+        HarvestFaultCase{"UnknownReward", nullptr,
+                         R"({"Harvestables": [{"ObjectName": "Tree", "rewardItem": "Gold", "WeaponTypes": ["Axe"]}]})",
+                         R"(harvestables.json: harvestable "Tree": field "rewardItem": no item named "Gold")"},
+        HarvestFaultCase{"MissingTools", nullptr, R"({"Harvestables": [{"ObjectName": "Tree", "rewardItem": "Wood"}]})",
+                         R"(harvestables.json: harvestable "Tree": field "WeaponTypes": missing)"},
+        HarvestFaultCase{"NoTools", nullptr,
+                         R"({"Harvestables": [{"ObjectName": "Tree", "rewardItem": "Wood", "WeaponTypes": []}]})",
+                         R"(harvestables.json: harvestable "Tree": field "WeaponTypes": expected a list of at least )"
+                         R"(one weapon type name)"},
+        HarvestFaultCase{"UnknownTool", nullptr,
+                         R"({"Harvestables": [{"ObjectName": "Tree", "rewardItem": "Wood",
+                                               "WeaponTypes": ["Axe", "Sword"]}]})",
+                         R"(harvestables.json: harvestable "Tree": field "WeaponTypes": no weapon type named "Sword")"},
+        HarvestFaultCase{"NoHealth", nullptr,
+                         R"({"Harvestables": [{"ObjectName": "Tree", "rewardItem": "Wood", "WeaponTypes": ["Axe"],
+                                               "maxHealth": 0}]})",
+                         R"(harvestables.json: harvestable "Tree": field "maxHealth": must be above 0)"},
+        HarvestFaultCase{"NegativeBornTime", nullptr,
+                         R"({"Harvestables": [{"ObjectName": "Tree", "rewardItem": "Wood", "WeaponTypes": ["Axe"],
+                                               "bornTime": -1}]})",
+                         R"(harvestables.json: harvestable "Tree": field "bornTime": must not be below 0)"}),
+    [](const testing::TestParamInfo<HarvestFaultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DesignDataLoaderTest, AllErrorsAreCollected) {
     Write("items.json", R"({"Items": [

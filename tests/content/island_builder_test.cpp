@@ -7,12 +7,11 @@
 
 #include "content/blob_shadow.h"
 #include "content/first_island.h"
+#include "content/first_island_scene.h"
 #include "content/low_poly_models.h"
 #include "content/view_event_camera.h"
 #include "content/water_surface.h"
 #include "engine/core/game_object.h"
-#include "engine/core/runtime.h"
-#include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_filter.h"
@@ -25,27 +24,7 @@
 
 namespace {
 
-class IslandBuilder : public ::testing::Test {
-protected:
-    IslandBuilder() {
-        runtime.Scenes().RegisterScene("Island", content::BuildFirstIsland);
-        EXPECT_TRUE(runtime.Scenes().LoadScene("Island"));
-        runtime.Step(1.0f / 60.0f);
-    }
-
-    [[nodiscard]] std::vector<engine::GameObject*> Named(const std::string& name) {
-        std::vector<engine::GameObject*> found;
-        for (const auto& object : Scene().Objects()) {
-            if (object->Name() == name) {
-                found.push_back(object.get());
-            }
-        }
-        return found;
-    }
-    [[nodiscard]] engine::Scene& Scene() { return runtime.Scenes().ActiveScene(); }
-
-    engine::Runtime runtime;
-};
+using IslandBuilder = island_test::FirstIslandScene;
 
 TEST_F(IslandBuilder, LaysEveryTileOfTheLayout) {
     int tiles = 0;
@@ -61,8 +40,11 @@ TEST_F(IslandBuilder, TreesAndRocksAreMadeOfPiecesAHarvestCanTake) {
     for (const engine::GameObject* tree : trees) {
         const auto* parts = tree->GetComponent<game::PartController>();
         ASSERT_NE(parts, nullptr);
-        ASSERT_EQ(parts->Parts().size(), static_cast<std::size_t>(content::Models::TreePieceCount));
-        EXPECT_EQ(parts->Parts().front().partObject->GetComponent<engine::MeshFilter>()->SharedMesh(),
+        // The trunk and then the crown from the bottom up: a harvest takes the top first.
+        ASSERT_EQ(parts->Parts().size(), static_cast<std::size_t>(content::Models::TreePieceCount + 1));
+        EXPECT_EQ(parts->Parts()[0].partObject->GetComponent<engine::MeshFilter>()->SharedMesh(),
+                  content::Models::TreeTrunk());
+        EXPECT_EQ(parts->Parts()[1].partObject->GetComponent<engine::MeshFilter>()->SharedMesh(),
                   content::Models::TreeCrown(0));
     }
     const auto rocks = Named("Rock");
@@ -119,7 +101,8 @@ TEST_F(IslandBuilder, TheTilesAreWalkableAndTheSeaIsNot) {
     engine::NavMeshHit hit;
     for (const content::TilePlacement& tile : content::FirstIsland().tiles) {
         const engine::Vector3 centre = content::HexCenter(tile.coord, content::Models::TileRadius);
-        EXPECT_TRUE(engine::NavMesh::SamplePosition(centre, hit, 0.3f, engine::NavMesh::AllAreas))
+        // Near the centre rather than at it: a tree or rock standing there keeps walkers off its own spot.
+        EXPECT_TRUE(engine::NavMesh::SamplePosition(centre, hit, 1.5f, engine::NavMesh::AllAreas))
             << tile.coord.q << "," << tile.coord.r;
     }
     EXPECT_FALSE(engine::NavMesh::SamplePosition({0.0f, 0.0f, 60.0f}, hit, 0.3f, engine::NavMesh::AllAreas));

@@ -16,7 +16,7 @@ std::vector<SharedMesh> EveryModel() {
     using namespace content::Models;
     std::vector<SharedMesh> models{SandyTile(),     RockyTile(), TreeTrunk(), CharacterBody(), CharacterHead(),
                                    CharacterHand(), Axe(),       Hut(),       Storage(),       Log(),
-                                   Stone(),         Coin()};
+                                   Stone(),         Coin(),      Pickaxe()};
     for (int k = 0; k < TreePieceCount; ++k) {
         models.push_back(TreeCrown(k));
     }

@@ -19,6 +19,8 @@ public:
           weaponType(&weaponType) {}
 
     [[nodiscard]] bool IsLock() const override { return !IWeaponHolder::CurrentHasWeapon(*weaponType); }
+    // The tool kind whose swing this value speeds up.
+    [[nodiscard]] const game::WeaponType& GetWeaponType() const { return *weaponType; }
 
 private:
     const WeaponType* weaponType;

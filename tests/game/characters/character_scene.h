@@ -26,6 +26,7 @@
 #include "game/characters/character_controller.h"
 #include "game/characters/move_state.h"
 #include "game/characters/state_machine_controller.h"
+#include "support/animator_parameters.h"
 #include "support/scoped_preference_store.h"
 
 namespace character_test {
@@ -52,17 +53,8 @@ struct Walker {
 
 // The animation parameters the movement state drives, on a controller that plays nothing.
 inline std::shared_ptr<const engine::AnimatorController> RunParameters() {
-    engine::AnimatorStateDefinition still;
-    still.Name = "Still";
-    engine::AnimatorLayerDefinition layer;
-    layer.Name = "Base";
-    layer.States.push_back(std::move(still));
-    engine::AnimatorControllerDefinition definition;
-    definition.Name = "Walker";
-    definition.Parameters = {{"IsRun", engine::AnimatorParameterType::Bool, 0.0f},
-                             {"RunSpeed", engine::AnimatorParameterType::Float, 0.0f}};
-    definition.Layers.push_back(std::move(layer));
-    return engine::AnimatorController::Create(definition);
+    return test_support::ParametersOnly("Walker", {{"IsRun", engine::AnimatorParameterType::Bool, 0.0f},
+                                                   {"RunSpeed", engine::AnimatorParameterType::Float, 0.0f}});
 }
 
 [[nodiscard]] inline float HorizontalDistance(const Vector3& a, const Vector3& b) {

@@ -1,0 +1,53 @@
+#pragma once
+
+// The first island built from the default design data, one frame in.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/design_data_loader.h"
+#include "content/island_builder.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+
+namespace island_test {
+
+constexpr float Frame = 1.0f / 60.0f;
+
+class FirstIslandScene : public ::testing::Test {
+protected:
+    FirstIslandScene() {
+        EXPECT_NE(design, nullptr);
+        runtime.Scenes().RegisterScene("Island",
+                                       [this](engine::Scene& scene) { content::BuildFirstIsland(scene, *design); });
+        EXPECT_TRUE(runtime.Scenes().LoadScene("Island"));
+        runtime.Step(Frame);
+    }
+
+    [[nodiscard]] std::vector<engine::GameObject*> Named(const std::string& name) {
+        std::vector<engine::GameObject*> found;
+        for (const auto& object : Scene().Objects()) {
+            if (object->Name() == name) {
+                found.push_back(object.get());
+            }
+        }
+        return found;
+    }
+    [[nodiscard]] engine::Scene& Scene() { return runtime.Scenes().ActiveScene(); }
+
+    void Steps(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            runtime.Step(Frame);
+        }
+    }
+
+    // Outlives the runtime and so every object built from it.
+    std::unique_ptr<content::DesignData> design = content::LoadDesignData(ISLEWRIGHT_CONTENT_DIR).Data;
+    engine::Runtime runtime;
+};
+
+} // namespace island_test
