@@ -3,6 +3,7 @@
 #include "content/blob_shadow.h"
 #include "content/low_poly_models.h"
 #include "content/model_parts.h"
+#include "content/player_collector.h"
 #include "game/items/main_character_bag_controller.h"
 
 namespace content {
@@ -35,6 +36,9 @@ engine::GameObject& BuildPlayerCharacter(engine::Scene& scene, const engine::Vec
     return player;
 }
 
-void AttachPlayerComponents(engine::GameObject& player) { player.AddComponent<game::MainCharacterBagController>(); }
+void AttachPlayerComponents(engine::GameObject& player) {
+    player.AddComponent<game::MainCharacterBagController>();
+    AttachPlayerCollector(player);
+}
 
 } // namespace content

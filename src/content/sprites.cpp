@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/hud_sprites.h"
 #include "content/icon_painter.h"
 #include "content/palette.h"
 
@@ -83,6 +84,7 @@ std::vector<SpriteImage> PaintSprites() {
     sprites.push_back(Coin());
     sprites.push_back(Disc());
     sprites.push_back(Ring());
+    PaintHudSprites(sprites);
     return sprites;
 }
 

@@ -1,6 +1,11 @@
 #include "game/items/item_collector.h"
 
+#include <limits>
+
+#include "framework/ui/animated_info.h"
 #include "game/items/collectible_item.h"
+#include "game/screens/collecting_item_display.h"
+#include "game/screens/text_info.h"
 #include "game/services/game_controller.h"
 
 namespace game {
@@ -19,9 +24,21 @@ int ItemCollector::GetBagCount() const {
     return bag != nullptr ? bag->GetBagCount() : 0;
 }
 
-void ItemCollector::Start() { UpdateCapacityDisplay(); }
+void ItemCollector::Start() {
+    // A collector made outside a scene load is switched on before its bag is set.
+    ListenToBag();
+    UpdateCapacityDisplay();
+}
 
-void ItemCollector::OnEnable() {
+void ItemCollector::OnEnable() { ListenToBag(); }
+
+void ItemCollector::OnDisable() { StopListening(); }
+
+void ItemCollector::ListenToBag() {
+    if (listenedBag == bagController) {
+        return;
+    }
+    StopListening();
     CharacterBagController* bag = bagController.Get();
     if (bag == nullptr) {
         return;
@@ -32,7 +49,7 @@ void ItemCollector::OnEnable() {
     capacityListener = bag->OnCapacityChangedEvent().AddListener([this](int) { UpdateCapacityDisplay(); });
 }
 
-void ItemCollector::OnDisable() {
+void ItemCollector::StopListening() {
     if (CharacterBagController* bag = listenedBag.Get()) {
         bag->OnChangedItemDataEvent().RemoveListener(itemListener);
         bag->OnCapacityChangedEvent().RemoveListener(capacityListener);
@@ -76,10 +93,33 @@ void ItemCollector::Collected(CollectibleItem& collectibleObj) {
 
 void ItemCollector::CollectedItem(const ItemType& item, int count) { CreateInfo(item, count); }
 
-void ItemCollector::CreateInfo(const ItemType& /*item*/, int /*count*/) {}
+template <typename T>
+T* ItemCollector::ShowInfo(const engine::Template& source, int maxCount) {
+    Quillon::UI::AnimatedInfoPanel* panel = animatedInfoPanel.Get();
+    if (panel == nullptr || !source.IsValid()) {
+        return nullptr;
+    }
+    Quillon::UI::AnimatedInfo* info = panel->CreateInfo(source, maxCount);
+    return info != nullptr ? info->GetGameObject().GetComponent<T>() : nullptr;
+}
 
-void ItemCollector::UpdateCapacityDisplay() {}
+void ItemCollector::CreateInfo(const ItemType& item, int count) {
+    if (auto* note = ShowInfo<CollectingItemDisplay>(collectingItemInfo, std::numeric_limits<int>::max())) {
+        note->Set(item, count);
+    }
+}
 
-void ItemCollector::OnCapacityFull() {}
+void ItemCollector::UpdateCapacityDisplay() {
+    if (CapacityDisplay* display = capacityDisplay.Get()) {
+        display->Set(GetBagCount(), GetBagCapacity());
+    }
+}
+
+void ItemCollector::OnCapacityFull() {
+    // One notice at a time, however many items the full bag turns away.
+    if (auto* notice = ShowInfo<TextInfo>(textInfo, 1)) {
+        notice->Set(BagFullText);
+    }
+}
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "framework/ui/animated_info_panel.h"
 #include "game/design/item_type.h"
 #include "game/items/character_bag_controller.h"
+#include "game/screens/capacity_display.h"
 
 namespace game {
 
@@ -21,9 +22,11 @@ public:
     static constexpr const char* BagFullText = "Bag is full!";
 
     // Set in the scene.
+    // Floating-info templates carrying a TextInfo and a CollectingItemDisplay; unset ones show nothing.
     engine::Template textInfo;
     engine::Template collectingItemInfo;
     engine::Ref<Quillon::UI::AnimatedInfoPanel> animatedInfoPanel;
+    engine::Ref<CapacityDisplay> capacityDisplay;
     engine::Ref<engine::AudioSource> itemCollectionSound;
     engine::Ref<CharacterBagController> bagController;
 
@@ -51,6 +54,13 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
+    // Follows `bagController`: listens to its changes unless it already does.
+    void ListenToBag();
+    void StopListening();
+    // The copy's component of type T, or null when there is no panel, no template or no such component.
+    template <typename T>
+    T* ShowInfo(const engine::Template& source, int maxCount);
+
     int comingCount = 0;
     engine::Ref<CharacterBagController> listenedBag;
     CharacterBagController::ItemChangedEvent::ListenerId itemListener = 0;
