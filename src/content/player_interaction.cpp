@@ -37,7 +37,9 @@ void AttachPlayerInteraction(engine::GameObject& player, Quillon::StateMachine& 
     body.SetCenter({0.0f, BodyHeight / 2.0f, 0.0f});
     auto& sender = player.AddComponent<game::ItemSender>();
     sender.transfaredItemTemplate = FlyingItemTemplate();
-    auto& receiver = player.AddComponent<game::ItemReceiver>();
+    // One receiver for the player: the collector, built first, books what lands on it into the bag.
+    auto* found = player.GetComponent<game::ItemReceiver>();
+    game::ItemReceiver& receiver = found != nullptr ? *found : player.AddComponent<game::ItemReceiver>();
 
     auto& delivering = player.AddComponent<game::RequiredItemTransferAbility>();
     delivering.stateMachine = machine;

@@ -43,8 +43,8 @@ engine::Mesh Band(float inner, float outer, float from, float to, int steps, con
     }
     for (int i = 0; i < steps; ++i) {
         const auto base = static_cast<std::uint32_t>(2 * i);
-        // Counter-clockwise seen from above in the engine's left-handed space.
-        for (const std::uint32_t corner : {base, base + 2, base + 1, base + 1, base + 2, base + 3}) {
+        // Front side up: inner, outer, next inner (see engine::FaceNormal).
+        for (const std::uint32_t corner : {base, base + 1, base + 2, base + 1, base + 3, base + 2}) {
             indices.push_back(corner);
         }
     }

@@ -1,7 +1,10 @@
 #include "content/player_interaction.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "content/player_collector.h"
 #include "content/stop_point_look.h"
 #include "game/characters/ability_decision_state.h"
 #include "game/characters/state_controller.h"
@@ -10,6 +13,7 @@
 #include "game/progression/bag_capacity.h"
 #include "game/services/game_layers.h"
 #include "game/transfer/item_sender.h"
+#include "game/transfer/take_item_ability.h"
 #include "support/game_record_scene.h"
 #include "support/transfer_scene.h"
 
@@ -28,6 +32,7 @@ protected:
             idle = &player.AddComponent<game::AbilityDecisionState>();
             machine = &player.AddComponent<game::StateController>(
                 std::vector<Quillon::StateMachine::Layer>{{"Movement", idle->SelfRef<Quillon::State>()}});
+            collector = &content::AttachPlayerCollector(player);
             content::AttachPlayerInteraction(player, *machine);
         });
         game::SetUpGameLayerCollisions();
@@ -48,6 +53,7 @@ protected:
     engine::GameObject& player = world.scene.CreateGameObject("Player");
     game::AbilityDecisionState* idle = nullptr;
     game::StateController* machine = nullptr;
+    game::MainCharacterItemCollector* collector = nullptr;
 };
 
 TEST_F(PlayerInteractionTest, TheBodyMeetsStopPointsAsTheMainCharacter) {
@@ -63,6 +69,17 @@ TEST_F(PlayerInteractionTest, TheBodyMeetsStopPointsAsTheMainCharacter) {
     ASSERT_NE(sender, nullptr);
     EXPECT_TRUE(sender->transfaredItemTemplate.IsValid());
     EXPECT_NE(player.GetComponent<game::ItemReceiver>(), nullptr);
+}
+
+TEST_F(PlayerInteractionTest, TakesFromStacksThroughThePickUpVolumesReceiver) {
+    std::vector<game::ItemReceiver*> receivers;
+    player.GetComponents(receivers);
+    ASSERT_EQ(receivers.size(), 1u);
+    const auto* taking = player.GetComponent<game::TakeItemAbility>();
+    ASSERT_NE(taking, nullptr);
+    EXPECT_EQ(taking->itemReceiver.Get(), receivers[0]);
+    EXPECT_EQ(collector->itemReceiver.Get(), receivers[0]);
+    EXPECT_EQ(taking->itemCollector.Get(), collector);
 }
 
 TEST_F(PlayerInteractionTest, RestingOnADeliveryPointEmptiesTheBagIntoTheRequirement) {

@@ -1,5 +1,8 @@
 #include "content/stop_point_look.h"
 
+#include <cmath>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "content/stop_point_ring.h"
@@ -47,6 +50,24 @@ TEST_F(StopPointLookTest, IsATaggedTriggerOnTheStopPointLayerWithItsMarkerFirst)
     EXPECT_EQ(point.Center()->LocalScale(), Vector3(0.0f));
     EXPECT_FALSE(ring.segments.empty());
     EXPECT_EQ(LitSegments(), 0);
+}
+
+// The ring is flat bands seen from the camera above; a band turned down would not be drawn at all.
+TEST_F(StopPointLookTest, TheRingsBandsFaceUp) {
+    std::vector<engine::MeshFilter*> filters;
+    point.GetGameObject().GetComponentsInChildren(filters, true);
+    ASSERT_GE(filters.size(), 3u);
+    for (const engine::MeshFilter* filter : filters) {
+        // The marker is a solid disc, with a bottom.
+        if (&filter->GetTransform() == point.Center()) {
+            continue;
+        }
+        for (const Vector3& normal : filter->SharedMesh()->Normals()) {
+            if (std::abs(normal.y) > 0.5f) {
+                EXPECT_GT(normal.y, 0.0f) << filter->GetGameObject().Name();
+            }
+        }
+    }
 }
 
 TEST_F(StopPointLookTest, TheRingFillsRoundWhileTheCharacterRestsAndDrainsWhenItMoves) {

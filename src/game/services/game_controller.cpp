@@ -21,13 +21,13 @@ const ItemType* GameController::ToItemType(const std::string& itemName) const {
     return itemList ? itemList->GetItem(itemName) : nullptr;
 }
 
-Quillon::SceneObjectPool* GameController::ItemPool() {
+Quillon::SceneObjectPool& GameController::ItemPools() {
     if (!itemPools) {
         engine::GameObject& self = GetGameObject();
         engine::GameObject& holder = self.GetScene().CreateGameObject("Collectible Items", &self.GetTransform());
         itemPools = holder.AddComponent<Quillon::SceneObjectPool>().SelfRef<Quillon::SceneObjectPool>();
     }
-    return itemPools.Get();
+    return *itemPools;
 }
 
 CollectibleItem* GameController::SpawnCollectibleItem(const ItemType& item, int count, const engine::Vector3& pos,
@@ -37,7 +37,7 @@ CollectibleItem* GameController::SpawnCollectibleItem(const ItemType& item, int 
                            "\" item object is made");
         return nullptr;
     }
-    Quillon::SceneObjectPool& pools = *ItemPool();
+    Quillon::SceneObjectPool& pools = ItemPools();
     Quillon::SceneObjectPool::Pool* pool = pools.GetPool(item.ItemName);
     if (pool == nullptr) {
         // Every copy of the template gets a PoolObject, so that it goes back here when its life ends.

@@ -39,6 +39,7 @@ public:
     // Models and sounds of the item kinds; null draws and plays nothing.
     const ItemPresentation* itemPresentation = nullptr;
     // Item objects: a root carrying a CollectibleItem; the permanent one also a PermanentCollectibleItem.
+    // Set them before the first drop: each item kind's pool copies the template it first saw.
     engine::Template CollectibleItemTemplate;
     engine::Template PermanentCollectibleItemTemplate;
 
@@ -58,8 +59,8 @@ protected:
     void Update() override;
 
 private:
-    // The pool of that kind's item objects, made on first use.
-    [[nodiscard]] Quillon::SceneObjectPool* ItemPool();
+    // The holder of the item objects' pools, one per item kind, made with the first drop.
+    [[nodiscard]] Quillon::SceneObjectPool& ItemPools();
 
     engine::Ref<Quillon::SceneObjectPool> itemPools;
     static inline engine::Ref<GameController> instance;

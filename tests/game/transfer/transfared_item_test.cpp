@@ -1,11 +1,13 @@
 #include "game/transfer/transfared_item.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
+#include "game/services/game_controller.h"
 #include "support/transfer_scene.h"
 
 namespace {
@@ -92,6 +94,46 @@ TEST_F(TransfaredItemTest, ArcsOneUnitHighTowardWhereTheReceiverStoodAtTakeOff) 
     const Vector3 lastSeen = flying->GetTransform().Position();
     EXPECT_NEAR(lastSeen.x, 4.0f, 0.1f);
     EXPECT_NEAR(lastSeen.y, 0.0f, 0.1f);
+}
+
+// Makes an empty model object per call and counts them.
+class CountingPresentation final : public game::ItemPresentation {
+public:
+    engine::GameObject* AddItemModel(const game::ItemType& item, engine::GameObject& parent) const override {
+        ++built;
+        return &parent.GetScene().CreateGameObject("Model " + item.ItemObject, &parent.GetTransform());
+    }
+    [[nodiscard]] float ModelHeight(const game::ItemType& /*item*/) const override { return 0.0f; }
+    [[nodiscard]] std::shared_ptr<const engine::AudioClip> CollectionSound(const game::ItemType&) const override {
+        return nullptr;
+    }
+    mutable int built = 0;
+};
+
+TEST_F(TransfaredItemTest, AReusedFlyingItemMakesEachKindsModelOnceAndShowsOnlyTheCarriedOne) {
+    CountingPresentation presentation;
+    auto& services = scene.CreateGameObject("GameController").AddComponent<game::GameController>();
+    services.itemPresentation = &presentation;
+    wood.ItemObject = "Log";
+    game::ItemType& stone = Item("Stone");
+    stone.ItemObject = "Boulder";
+
+    for (const game::ItemType* carried : {&wood, &wood, &stone, &wood}) {
+        player.sender.SendItem(receiver, *carried, 1, nullptr);
+        engine::GameObject* flying = FlyingObject();
+        ASSERT_NE(flying, nullptr);
+        int shown = 0;
+        for (const engine::Transform* child : flying->GetTransform().Children()) {
+            if (child->GetGameObject().ActiveSelf()) {
+                ++shown;
+                EXPECT_EQ(child->GetGameObject().Name(), "Model " + carried->ItemObject);
+            }
+        }
+        EXPECT_EQ(shown, 1);
+        Steps(21);
+    }
+    EXPECT_EQ(presentation.built, 2);
+    EXPECT_EQ(log.landed.size(), 4u);
 }
 
 TEST_F(TransfaredItemTest, StillLandsWhenItsSenderIsGoneAndVanishesQuietlyWhenItsReceiverIs) {
