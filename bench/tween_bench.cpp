@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/counting_allocator.h"
+#include "support/warm_frames.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -31,15 +32,7 @@ std::vector<engine::Transform*> MakeObjects(engine::Runtime& runtime) {
 }
 
 void ReportFrames(benchmark::State& state, engine::Runtime& runtime) {
-    for (int i = 0; i < WarmUpFrames; ++i) {
-        runtime.Step(Frame);
-    }
-    bench_support::TakeAllocationCount();
-    for (auto _ : state) {
-        runtime.Step(Frame);
-    }
-    state.counters["allocations/frame"] =
-        static_cast<double>(bench_support::TakeAllocationCount()) / static_cast<double>(state.iterations());
+    bench_support::ReportWarmFrames(state, runtime, WarmUpFrames, Frame);
     state.counters["tweens"] = static_cast<double>(engine::TweenManager::Get().ActiveCount());
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/graphics/particle_system.h"
 #include "engine/navigation/nav_mesh_obstacle.h"
 #include "engine/physics/collider.h"
 #include "harvest_scene.h"
@@ -17,6 +18,14 @@ class FragileObjectTest : public harvest_test::HarvestScene {
 protected:
     FragileObjectTest() {
         tree.onDamage.AddListener([this](float damage) { damages.push_back(damage); });
+        tree.particleTemplate = {"Chips", [](engine::GameObject& root) {
+                                     root.AddComponent<engine::ParticleSystem>().SetBurstCount(3);
+                                 }};
+    }
+
+    // The hit effect's particles, or null before the first hit made the effect.
+    [[nodiscard]] engine::ParticleSystem* Chips() const {
+        return tree.GetGameObject().GetComponentInChildren<engine::ParticleSystem>();
     }
 
     [[nodiscard]] bool ColliderOn() const { return tree.GetGameObject().GetComponent<engine::Collider>()->IsEnabled(); }
@@ -59,11 +68,15 @@ TEST_F(FragileObjectTest, EveryFifthOfItsHealthTakesOnePieceAndDropsOneItemUntil
 
 TEST_F(FragileObjectTest, AHitOnADestroyedObjectDoesNothing) {
     Fell();
+    ASSERT_NE(Chips(), nullptr);
+    EXPECT_TRUE(Chips()->IsAlive()) << "the blow burst the hit effect";
+    Chips()->Stop();
     const int dropped = Dropped(wood);
     tree.TakeDamage(20.0f);
     EXPECT_FLOAT_EQ(tree.Health(), 0.0f);
     EXPECT_EQ(Dropped(wood), dropped);
     EXPECT_EQ(damages.size(), 1u) << "no damage event for the ignored hit";
+    EXPECT_FALSE(Chips()->IsAlive()) << "no hit effect either";
 }
 
 TEST_F(FragileObjectTest, GrowsBackAfterItsBornTimeAndIsLiveOnlyOnceGrown) {
