@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/delivery_crate_design.h"
 #include "game/design/item_list.h"
 #include "game/design/item_type.h"
 #include "game/design/level_requirement_list.h"
@@ -39,11 +40,13 @@ public:
     }
     game::MapObjectType& AddMapObjectType(game::MapObjectType type);
     game::WeaponType& AddWeaponType(game::WeaponType type);
+    void AddDeliveryCrate(DeliveryCrateDesign crate) { deliveryCrates.push_back(std::move(crate)); }
 
     [[nodiscard]] const game::ItemList& GetItemList() const { return itemList; }
     [[nodiscard]] const game::LevelRequirementList* FindLevelTable(std::string_view name) const;
     [[nodiscard]] const game::MapObjectType* FindMapObjectType(std::string_view objectName) const;
     [[nodiscard]] const game::WeaponType* FindWeaponType(std::string_view weaponName) const;
+    [[nodiscard]] const std::vector<DeliveryCrateDesign>& DeliveryCrates() const { return deliveryCrates; }
 
     // Upgradeable values carry the run's levels, so they are handed out for change.
     [[nodiscard]] game::UpgradeableValue* FindUpgradeableValue(std::string_view valueName);
@@ -58,6 +61,7 @@ private:
     std::vector<game::UpgradeableValue*> upgradeableValues;
     std::deque<game::MapObjectType> mapObjectTypes;
     std::deque<game::WeaponType> weaponTypes;
+    std::vector<DeliveryCrateDesign> deliveryCrates;
 };
 
 } // namespace content

@@ -1,5 +1,6 @@
 #include "content/game_scene.h"
 
+#include "content/delivery_crate.h"
 #include "content/island_builder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -33,6 +34,7 @@ void BuildGameScene(engine::Scene& scene, DesignData& design) {
     upgrades.UpgradeableValues.assign(values.begin(), values.end());
 
     BuildFirstIsland(scene);
+    BuildDeliveryCrates(scene, design);
 }
 
 } // namespace

@@ -122,6 +122,8 @@ void BuildSunAndSea(engine::Scene& scene) {
 
 void BuildCamera(engine::Scene& scene, engine::GameObject& player) {
     engine::GameObject& object = scene.CreateGameObject("Main Camera");
+    // Labels that turn to the camera find it by this tag.
+    object.SetTag("MainCamera");
     auto& camera = object.AddComponent<engine::Camera>();
     camera.SetFieldOfView(50.0f);
     camera.SetClearColor(Palette::Sky);
