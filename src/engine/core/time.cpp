@@ -1,5 +1,7 @@
 #include "engine/core/time.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +21,18 @@ ClockTicks TicksFromSeconds(double seconds) {
         return std::numeric_limits<ClockTicks>::min();
     }
     return static_cast<ClockTicks>(ticks);
+}
+
+ClockTicks TicksFromSeconds(float seconds) {
+    if (!std::isfinite(seconds)) {
+        return TicksFromSeconds(static_cast<double>(seconds));
+    }
+    // Allocation-free: timers ask this every frame.
+    std::array<char, 32> text{};
+    const std::to_chars_result written = std::to_chars(text.data(), text.data() + text.size(), seconds);
+    double decimal = static_cast<double>(seconds);
+    std::from_chars(text.data(), written.ptr, decimal);
+    return TicksFromSeconds(decimal);
 }
 
 void Time::Advance(double unscaledSeconds) {

@@ -12,6 +12,10 @@ inline constexpr ClockTicks TicksPerSecond = 705'600'000;
 
 // Nearest whole tick; saturates for lengths beyond the range (infinity included), 0 for NaN.
 [[nodiscard]] ClockTicks TicksFromSeconds(double seconds);
+// A length written as a float (0.1f, 0.4f) stands for the decimal it was written as, read through its
+// shortest decimal form: the binary value nearest 0.1 lies a tick past six 60 Hz frames, and a timer
+// of 0.1f would end a frame late.
+[[nodiscard]] ClockTicks TicksFromSeconds(float seconds);
 [[nodiscard]] constexpr double SecondsFromTicks(ClockTicks ticks) {
     return static_cast<double>(ticks) / static_cast<double>(TicksPerSecond);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,20 @@ TEST(Clocks, SecondsBecomeWholeTicksAndOutOfRangeLengthsSaturate) {
     for (const auto& c : cases) {
         EXPECT_EQ(engine::TicksFromSeconds(c.seconds), c.ticks) << c.seconds;
     }
+}
+
+// A length written in code as a float (0.1f, 0.4f) means the decimal it was written as: the binary
+// value nearest 0.1 lies a tick past six frames at 60 Hz, which made a tenth-of-a-second timer end a
+// frame late.
+TEST(Clocks, AFloatLengthEndsOnTheFrameItsDecimalNames) {
+    for (const float seconds : {0.04f, 0.1f, 0.25f, 0.4f, 0.6f, 2.0f}) {
+        EXPECT_EQ(engine::TicksFromSeconds(seconds), engine::TicksFromSeconds(std::stod(std::to_string(seconds))))
+            << seconds;
+    }
+    EXPECT_EQ(engine::TicksFromSeconds(0.1f), 6 * engine::TicksFromSeconds(1.0 / 60.0));
+    EXPECT_EQ(engine::TicksFromSeconds(std::numeric_limits<float>::infinity()),
+              std::numeric_limits<engine::ClockTicks>::max());
+    EXPECT_EQ(engine::TicksFromSeconds(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
 } // namespace
