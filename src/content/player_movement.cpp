@@ -8,6 +8,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "content/palette.h"
+#include "content/player_interaction.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
@@ -121,7 +122,9 @@ engine::GameObject& AttachPlayerMovement(engine::GameObject& player, Quillon::Jo
     Quillon::StateMachine::Layer movement;
     movement.LayerName = "Movement";
     movement.BaseState = idle.SelfRef<Quillon::State>();
-    body.AddComponent<game::StateMachineController>(std::vector<Quillon::StateMachine::Layer>{std::move(movement)});
+    auto& machine =
+        body.AddComponent<game::StateMachineController>(std::vector<Quillon::StateMachine::Layer>{std::move(movement)});
+    AttachPlayerInteraction(player, machine);
     return body;
 }
 

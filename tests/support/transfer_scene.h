@@ -198,6 +198,13 @@ struct Character {
     void Rest() { machine.SetState(&idle, 0); }
     void Move() { machine.SetState(&busy, 0); }
     void PlaceAt(const Vector3& position) { root.GetTransform().SetPosition(position); }
+    // As the player's collector does: every flight toward the character is in its bag from take-off.
+    void BookFlightsIntoBag() {
+        receiver.OnItemReceiveStartEvent().AddListener(
+            [&into = bag](game::ItemSender*, const game::ItemType& item, int count, engine::Component*) {
+                into.IncreaseItem(item.ItemName, count);
+            });
+    }
 };
 
 struct StopPointParts {

@@ -34,7 +34,9 @@ void StopPointInteractionAbility::OnChangedState(Quillon::State* state, int /*la
     }
 }
 
-void StopPointInteractionAbility::OnEnable() {
+void StopPointInteractionAbility::OnEnable() { ListenToStateMachine(); }
+
+void StopPointInteractionAbility::ListenToStateMachine() {
     Quillon::StateMachine* machine = stateMachine.Get();
     if (machine == nullptr) {
         return;
@@ -58,6 +60,10 @@ void StopPointInteractionAbility::OnDisable() {
 }
 
 void StopPointInteractionAbility::Update() {
+    // A machine wired after the ability was switched on is listened to from its first frame.
+    if (!listenedMachine && stateMachine) {
+        ListenToStateMachine();
+    }
     if (!engaged) {
         return;
     }

@@ -50,6 +50,7 @@ protected:
     void Update() override;
 
 private:
+    void ListenToStateMachine();
     void Disengage();
 
     engine::Ref<engine::Collider> lastCollider;

@@ -17,11 +17,7 @@ using transfer_test::Vector3;
 class ItemStackControllerTest : public TransferScene {
 protected:
     ItemStackControllerTest() {
-        // The player's collector books every flight into the bag when it takes off.
-        player.receiver.OnItemReceiveStartEvent().AddListener(
-            [this](game::ItemSender*, const game::ItemType& item, int count, engine::Component*) {
-                player.bag.IncreaseItem(item.ItemName, count);
-            });
+        player.BookFlightsIntoBag();
     }
 
     transfer_test::Character player = MakeCharacter("Player", Vector3(0.0f));

@@ -24,10 +24,7 @@ public:
 class TakeItemAbilityTest : public TransferScene {
 protected:
     TakeItemAbilityTest() {
-        player.receiver.OnItemReceiveStartEvent().AddListener(
-            [this](game::ItemSender*, const game::ItemType& item, int count, engine::Component*) {
-                player.bag.IncreaseItem(item.ItemName, count);
-            });
+        player.BookFlightsIntoBag();
         collector.bagController = player.bag.SelfRef<game::CharacterBagController>();
         player.taking.itemCollector = collector.SelfRef<game::ItemCollector>();
         Steps(1);
