@@ -9,8 +9,8 @@
 #include "content/mesh_shaping.h"
 #include "content/model_parts.h"
 #include "content/palette.h"
+#include "content/stop_point_look.h"
 #include "engine/graphics/mesh_builder.h"
-#include "engine/physics/sphere_collider.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/horizontal_layout_group.h"
@@ -21,7 +21,7 @@
 #include "game/effects/look_to_camera.h"
 #include "game/effects/scale_highlight_animation.h"
 #include "game/screens/required_item_display.h"
-#include "game/services/game_layers.h"
+#include "game/interaction/stop_point.h"
 #include "game/transfer/item_receiver.h"
 
 namespace content {
@@ -43,11 +43,11 @@ constexpr float Board = 0.1f;
 // The lid leans back past upright while the crate waits, and swings shut when it is full.
 constexpr float OpenLidAngle = -110.0f;
 constexpr float CloseSeconds = 0.45f;
-constexpr float StopPointDistance = 1.55f;
-constexpr float StopPointRadius = 0.8f;
+// From the crate's centre to its stop point's, so that the point's ring lies clear of the crate.
+constexpr float StopPointDistance = 0.5f * Depth + StopPointRadius + 0.2f;
 
 // The counters: canvas units, 100 to the world unit, sized to read at 540 × 960.
-constexpr float CanvasHeightAbove = 3.1f;
+constexpr float CanvasHeightAbove = 2.6f;
 constexpr float CounterWidth = 210.0f;
 constexpr float CounterHeight = 110.0f;
 constexpr float CounterPadding = 10.0f;
@@ -167,18 +167,6 @@ engine::GameObject& BuildCounters(engine::GameObject& crate, game::DeliveryCrate
     return canvasObject;
 }
 
-// Until stop points have their own look: the trigger that characters stop in, in front of the crate.
-engine::GameObject& BuildStopPoint(engine::GameObject& crate) {
-    engine::GameObject& point = crate.GetScene().CreateGameObject("Stop Point", &crate.GetTransform());
-    point.GetTransform().SetLocalPosition({0.0f, 0.0f, StopPointDistance});
-    point.SetLayer(game::GameLayers::StopPoint);
-    point.SetTag("StopPoint");
-    auto& trigger = point.AddComponent<engine::SphereCollider>();
-    trigger.SetIsTrigger(true);
-    trigger.SetRadius(StopPointRadius);
-    return point;
-}
-
 // The lid swings shut and the crate pulses; a crate finished before is shown shut at once.
 void AddFinishedLook(engine::GameObject& crate, engine::GameObject& lid, game::DeliveryCrate& requirement) {
     auto& pulse = crate.AddComponent<game::ScaleHighlightAnimation>();
@@ -224,7 +212,8 @@ void BuildDeliveryCrate(engine::Scene& scene, engine::GameObject& parent, const 
     requirement.requiredItems = design.RequiredItems;
     requirement.itemReceiver = receiver.SelfRef<game::ItemReceiver>();
     requirement.canvas = BuildCounters(crate, requirement, design.RequiredItems.size()).SelfRef();
-    requirement.stopPoint = BuildStopPoint(crate).SelfRef();
+    requirement.stopPoint =
+        BuildStopPoint(crate, game::StopPointType::ItemRequirement, {0.0f, 0.0f, StopPointDistance}).GetGameObject().SelfRef();
     AddFinishedLook(crate, lid, requirement);
 }
 
