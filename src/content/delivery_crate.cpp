@@ -10,6 +10,7 @@
 #include "content/model_parts.h"
 #include "content/palette.h"
 #include "content/stop_point_look.h"
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/mesh_builder.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas.h"
@@ -58,28 +59,36 @@ constexpr float TickSize = 80.0f;
 constexpr int CountFontSize = 68;
 constexpr engine::Color CounterBackground{0.12f, 0.1f, 0.09f, 0.62f};
 
+engine::Mesh BoxAt(const Vector3& size, const engine::Color& color, const Vector3& center) {
+    return Transformed(Build::Box(size, color), Place(center));
+}
+
 Models::SharedMesh CrateBody() {
     static const Models::SharedMesh mesh = [] {
         const float wallY = WallHeight * 0.5f;
+        const float wallZ = (Depth - Board) * 0.5f;
+        const float wallX = (Width - Board) * 0.5f;
         const float post = Board * 1.5f;
         const float postX = Width * 0.5f - post * 0.4f;
         const float postZ = Depth * 0.5f - post * 0.4f;
         auto corner = [&](float x, float z) {
-            return Transformed(Build::Box({post, WallHeight + 0.06f, post}, Palette::Door), Place({x, wallY + 0.03f, z}));
+            return BoxAt({post, WallHeight + 0.06f, post}, Palette::Door, {x, wallY + 0.03f, z});
         };
         engine::Mesh body = Merged({
-            Transformed(Build::Box({Width, Board, Depth}, Palette::Plank), Place({0.0f, Board * 0.5f, 0.0f})),
-            Transformed(Build::Box({Width, WallHeight, Board}, Palette::Plank), Place({0.0f, wallY, (Depth - Board) * 0.5f})),
-            Transformed(Build::Box({Width, WallHeight, Board}, Palette::Plank), Place({0.0f, wallY, -(Depth - Board) * 0.5f})),
-            Transformed(Build::Box({Board, WallHeight, Depth}, Palette::Plank), Place({(Width - Board) * 0.5f, wallY, 0.0f})),
-            Transformed(Build::Box({Board, WallHeight, Depth}, Palette::Plank), Place({-(Width - Board) * 0.5f, wallY, 0.0f})),
+            BoxAt({Width, Board, Depth}, Palette::Plank, {0.0f, Board * 0.5f, 0.0f}),
+            BoxAt({Width, WallHeight, Board}, Palette::Plank, {0.0f, wallY, wallZ}),
+            BoxAt({Width, WallHeight, Board}, Palette::Plank, {0.0f, wallY, -wallZ}),
+            BoxAt({Board, WallHeight, Depth}, Palette::Plank, {wallX, wallY, 0.0f}),
+            BoxAt({Board, WallHeight, Depth}, Palette::Plank, {-wallX, wallY, 0.0f}),
             // The shadowed inside, seen through the open top.
-            Transformed(Build::Box({Width - 2.0f * Board, 0.02f, Depth - 2.0f * Board}, Palette::Bark),
-                        Place({0.0f, Board + 0.01f, 0.0f})),
+            BoxAt({Width - 2.0f * Board, 0.02f, Depth - 2.0f * Board}, Palette::Bark, {0.0f, Board + 0.01f, 0.0f}),
             // A band across the front, where the player sees it.
-            Transformed(Build::Box({Width + 0.02f, Board, Board * 0.4f}, Palette::Door),
-                        Place({0.0f, WallHeight * 0.55f, Depth * 0.5f + 0.01f})),
-            corner(postX, postZ), corner(-postX, postZ), corner(postX, -postZ), corner(-postX, -postZ),
+            BoxAt({Width + 0.02f, Board, Board * 0.4f}, Palette::Door,
+                  {0.0f, WallHeight * 0.55f, Depth * 0.5f + 0.01f}),
+            corner(postX, postZ),
+            corner(-postX, postZ),
+            corner(postX, -postZ),
+            corner(-postX, -postZ),
         });
         body.SetName("Delivery Crate");
         return std::make_shared<const engine::Mesh>(std::move(body));
@@ -92,12 +101,11 @@ Models::SharedMesh CrateLid() {
     static const Models::SharedMesh mesh = [] {
         const float lidWidth = Width + 0.06f;
         const float lidDepth = Depth + 0.06f;
+        const Vector3 slat{lidWidth, Board * 0.5f, Board * 1.2f};
         engine::Mesh lid = Merged({
-            Transformed(Build::Box({lidWidth, Board, lidDepth}, Palette::Plank), Place({0.0f, Board * 0.5f, lidDepth * 0.5f})),
-            Transformed(Build::Box({lidWidth, Board * 0.5f, Board * 1.2f}, Palette::Door),
-                        Place({0.0f, Board * 1.2f, lidDepth * 0.25f})),
-            Transformed(Build::Box({lidWidth, Board * 0.5f, Board * 1.2f}, Palette::Door),
-                        Place({0.0f, Board * 1.2f, lidDepth * 0.75f})),
+            BoxAt({lidWidth, Board, lidDepth}, Palette::Plank, {0.0f, Board * 0.5f, lidDepth * 0.5f}),
+            BoxAt(slat, Palette::Door, {0.0f, Board * 1.2f, lidDepth * 0.25f}),
+            BoxAt(slat, Palette::Door, {0.0f, Board * 1.2f, lidDepth * 0.75f}),
         });
         lid.SetName("Delivery Crate Lid");
         return std::make_shared<const engine::Mesh>(std::move(lid));
@@ -131,7 +139,8 @@ engine::Template CounterTemplate() {
                 pulse.body = root.SelfRef();
                 auto& display = root.AddComponent<game::RequiredItemDisplay>();
                 const Vector2 left{0.0f, 0.5f};
-                engine::RectTransform& icon = AddRect(root, "Icon", left, left, {IconSize, IconSize}, {IconArea * 0.5f, 0.0f});
+                engine::RectTransform& icon =
+                    AddRect(root, "Icon", left, left, {IconSize, IconSize}, {IconArea * 0.5f, 0.0f});
                 display.icon = AddPicture(icon, "").SelfRef<engine::Image>();
                 engine::RectTransform& count =
                     AddRect(root, "Count", {0.0f, 0.0f}, {1.0f, 1.0f}, {-IconArea, 0.0f}, {IconArea * 0.5f, 0.0f});
@@ -140,19 +149,22 @@ engine::Template CounterTemplate() {
                 text.SetAlignment(engine::TextAnchor::MiddleCenter);
                 text.SetRaycastTarget(false);
                 display.countText = text.SelfRef<engine::Text>();
+                const Vector2 middle{0.5f, 0.5f};
                 engine::RectTransform& tick =
-                    AddRect(count.GetGameObject(), "Tick", {0.5f, 0.5f}, {0.5f, 0.5f}, {TickSize, TickSize}, {0.0f, 0.0f});
+                    AddRect(count.GetGameObject(), "Tick", middle, middle, {TickSize, TickSize}, {0.0f, 0.0f});
                 display.approvalImage = AddPicture(tick, "check").SelfRef<engine::Image>();
             }};
 }
 
 // A world-space canvas over the crate that turns to the camera, with a row of counters laid out in it.
-engine::GameObject& BuildCounters(engine::GameObject& crate, game::DeliveryCrate& requirement, std::size_t itemCount) {
+engine::GameObject& BuildCounters(engine::GameObject& crate, game::DeliveryCrate& requirement,
+                                  std::size_t itemCount) {
     engine::GameObject& canvasObject = crate.GetScene().CreateGameObject("Counters", &crate.GetTransform());
     canvasObject.GetTransform().SetLocalPosition({0.0f, CanvasHeightAbove, 0.0f});
     auto& rect = canvasObject.AddComponent<engine::RectTransform>();
     canvasObject.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace).SetSortingOrder(1);
-    const float width = static_cast<float>(itemCount) * CounterWidth + (static_cast<float>(itemCount) + 1.0f) * CounterPadding;
+    const float counters = static_cast<float>(itemCount);
+    const float width = counters * CounterWidth + (counters + 1.0f) * CounterPadding;
     rect.SetSizeDelta({width, CounterHeight + 2.0f * CounterPadding});
     auto& background = canvasObject.AddComponent<engine::Image>();
     background.SetColor(CounterBackground);
@@ -206,14 +218,17 @@ void BuildDeliveryCrate(engine::Scene& scene, engine::GameObject& parent, const 
     engine::GameObject& landing = scene.CreateGameObject("Receiver", &crate.GetTransform());
     landing.GetTransform().SetLocalPosition({0.0f, WallHeight, 0.0f});
     auto& receiver = landing.AddComponent<game::ItemReceiver>();
+    // Each landing plays its item's collection sound.
+    receiver.receivedItemSound = landing.AddComponent<engine::AudioSource>().SelfRef<engine::AudioSource>();
 
     auto& requirement = crate.AddComponent<game::DeliveryCrate>();
     requirement.key = design.Key;
     requirement.requiredItems = design.RequiredItems;
     requirement.itemReceiver = receiver.SelfRef<game::ItemReceiver>();
     requirement.canvas = BuildCounters(crate, requirement, design.RequiredItems.size()).SelfRef();
-    requirement.stopPoint =
-        BuildStopPoint(crate, game::StopPointType::ItemRequirement, {0.0f, 0.0f, StopPointDistance}).GetGameObject().SelfRef();
+    const game::StopPoint& point =
+        BuildStopPoint(crate, game::StopPointType::ItemRequirement, {0.0f, 0.0f, StopPointDistance});
+    requirement.stopPoint = point.GetGameObject().SelfRef();
     AddFinishedLook(crate, lid, requirement);
 }
 

@@ -480,9 +480,10 @@ private:
         std::vector<std::string> keys;
         file.ForEach("DeliveryCrates", "delivery crate", "Key", [&](EntryReader& reader, std::size_t) {
             DeliveryCrateDesign crate;
-            const std::optional<std::string> key = reader.UniqueName("Key", "delivery crate", [&](const std::string& k) {
+            const auto taken = [&](const std::string& k) {
                 return std::find(keys.begin(), keys.end(), k) != keys.end();
-            });
+            };
+            const std::optional<std::string> key = reader.UniqueName("Key", "delivery crate", taken);
             StandingPlacement& placement = crate.Placement;
             reader.Required("TileQ", placement.tile.q);
             reader.Required("TileR", placement.tile.r);
@@ -508,7 +509,9 @@ private:
     // False when any entry had an error.
     bool LoadRequiredItems(const Json& list, const std::string& crateLabel, std::vector<game::ItemInfo>& out) {
         const std::string listLabel = FieldLabel(crateLabel, "RequiredItems");
-        const auto label = [&](const Json&, std::size_t index) { return listLabel + ": item " + std::to_string(index + 1); };
+        const auto label = [&](const Json&, std::size_t index) {
+            return listLabel + ": item " + std::to_string(index + 1);
+        };
         const std::size_t errorsBefore = errors.size();
         ForEachEntry(list, listLabel, label, errors,
                      [&](EntryReader& reader, std::size_t) {

@@ -73,12 +73,15 @@ protected:
 TEST_F(DeliveryCrateContent, StandsOnItsTileWithCountersOverItAndAStopPointInFront) {
     Build();
     EXPECT_EQ(crate->key, "Test");
-    const engine::Vector3 expected = content::PlacementPosition(design.DeliveryCrates()[0].Placement, content::Models::TileRadius);
+    const engine::Vector3 expected =
+        content::PlacementPosition(design.DeliveryCrates()[0].Placement, content::Models::TileRadius);
     EXPECT_NEAR(engine::Distance(crate->GetTransform().Position(), expected), 0.0f, 1e-4f);
 
     const engine::RectTransform* layout = crate->layoutRect.Get();
     ASSERT_NE(layout, nullptr);
-    EXPECT_EQ(layout->GetGameObject().GetComponent<engine::Canvas>()->RenderMode(), engine::CanvasRenderMode::WorldSpace);
+    const auto* canvas = layout->GetGameObject().GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->RenderMode(), engine::CanvasRenderMode::WorldSpace);
     EXPECT_EQ(requirements_test::Counters(*layout), (std::vector<std::string>{"wood 10", "stone 5"}));
 
     engine::GameObject& point = Child("Stop Point");

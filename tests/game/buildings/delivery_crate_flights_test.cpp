@@ -30,7 +30,9 @@ protected:
         crate->itemReceiver = receiver.SelfRef<game::ItemReceiver>();
         crate->OnFinishedEvent.AddListener([this](bool) { ++finishings; });
         runtime.Scenes().EndBatch();
-        crate->stopPoint = MakeStopPoint(game::StopPointType::ItemRequirement, Vector3(0.0f), &root.GetTransform()).root.SelfRef();
+        const transfer_test::StopPointParts point =
+            MakeStopPoint(game::StopPointType::ItemRequirement, Vector3(0.0f), &root.GetTransform());
+        crate->stopPoint = point.root.SelfRef();
         log.Listen(receiver);
         Steps(1);
     }
