@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "content/hud_elements.h"
 #include "content/low_poly_models.h"
 #include "content/mesh_shaping.h"
 #include "content/model_parts.h"
@@ -21,8 +22,8 @@
 #include "game/buildings/delivery_crate.h"
 #include "game/effects/look_to_camera.h"
 #include "game/effects/scale_highlight_animation.h"
-#include "game/screens/required_item_display.h"
 #include "game/interaction/stop_point.h"
+#include "game/screens/required_item_display.h"
 #include "game/transfer/item_receiver.h"
 
 namespace content {
@@ -113,23 +114,6 @@ Models::SharedMesh CrateLid() {
     return mesh;
 }
 
-engine::RectTransform& AddRect(engine::GameObject& parent, const std::string& name, const Vector2& anchorMin,
-                               const Vector2& anchorMax, const Vector2& size, const Vector2& position) {
-    engine::GameObject& object = parent.GetScene().CreateGameObject(name, &parent.GetTransform());
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::Image& AddPicture(engine::RectTransform& rect, const char* sprite) {
-    auto& image = rect.GetGameObject().AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // One counter: the item's icon on the left, the remaining count or the tick on the right. It pulses
 // with each count that lands.
 engine::Template CounterTemplate() {
@@ -138,21 +122,17 @@ engine::Template CounterTemplate() {
                 auto& pulse = root.AddComponent<game::ScaleHighlightAnimation>();
                 pulse.body = root.SelfRef();
                 auto& display = root.AddComponent<game::RequiredItemDisplay>();
+                const engine::Color white = engine::Color::White();
                 const Vector2 left{0.0f, 0.5f};
-                engine::RectTransform& icon =
-                    AddRect(root, "Icon", left, left, {IconSize, IconSize}, {IconArea * 0.5f, 0.0f});
-                display.icon = AddPicture(icon, "").SelfRef<engine::Image>();
-                engine::RectTransform& count =
-                    AddRect(root, "Count", {0.0f, 0.0f}, {1.0f, 1.0f}, {-IconArea, 0.0f}, {IconArea * 0.5f, 0.0f});
-                auto& text = count.GetGameObject().AddComponent<engine::Text>();
-                text.SetFontSize(CountFontSize);
-                text.SetAlignment(engine::TextAnchor::MiddleCenter);
-                text.SetRaycastTarget(false);
-                display.countText = text.SelfRef<engine::Text>();
-                const Vector2 middle{0.5f, 0.5f};
-                engine::RectTransform& tick =
-                    AddRect(count.GetGameObject(), "Tick", middle, middle, {TickSize, TickSize}, {0.0f, 0.0f});
-                display.approvalImage = AddPicture(tick, "check").SelfRef<engine::Image>();
+                const ElementPlace iconPlace{left, left, {IconSize, IconSize}, {0.5f, 0.5f}, {IconArea * 0.5f, 0.0f}};
+                display.icon = AddPicture(root, "Icon", iconPlace, "", white).SelfRef<engine::Image>();
+                const ElementPlace countPlace{{0.0f, 0.0f}, {1.0f, 1.0f}, {-IconArea, 0.0f}, {0.5f, 0.5f},
+                                              {IconArea * 0.5f, 0.0f}};
+                engine::Text& count = AddLabel(root, "Count", countPlace, {CountFontSize});
+                display.countText = count.SelfRef<engine::Text>();
+                const ElementPlace tickPlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {TickSize, TickSize}};
+                display.approvalImage =
+                    AddPicture(count.GetGameObject(), "Tick", tickPlace, "check", white).SelfRef<engine::Image>();
             }};
 }
 

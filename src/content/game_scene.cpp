@@ -2,6 +2,8 @@
 
 #include "content/delivery_crate.h"
 #include "content/island_builder.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/clip_synth.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -29,7 +31,11 @@ void BuildGameScene(engine::Scene& scene, DesignData& design) {
                            "\"; the bag has no capacity");
     }
 
-    auto& upgrades = scene.CreateGameObject("UpgradeableValues").AddComponent<game::UpgradeableValuesController>();
+    engine::GameObject& upgradesObject = scene.CreateGameObject("UpgradeableValues");
+    auto& upgrades = upgradesObject.AddComponent<game::UpgradeableValuesController>();
+    auto& upgradeSound = upgradesObject.AddComponent<engine::AudioSource>();
+    upgradeSound.SetClip(engine::ClipSynth::Chime());
+    upgrades.upgradeSound = upgradeSound.SelfRef<engine::AudioSource>();
     const auto values = design.UpgradeableValues();
     upgrades.UpgradeableValues.assign(values.begin(), values.end());
 

@@ -6,12 +6,14 @@
 
 #include "content/first_island.h"
 #include "content/hex_floor.h"
+#include "content/hud_canvas.h"
 #include "content/item_looks.h"
 #include "content/joystick_canvas.h"
 #include "content/low_poly_models.h"
 #include "content/model_parts.h"
 #include "content/palette.h"
 #include "content/player_character.h"
+#include "content/player_hud.h"
 #include "content/view_event_camera.h"
 #include "content/water_surface.h"
 #include "engine/graphics/camera.h"
@@ -122,7 +124,7 @@ void BuildSunAndSea(engine::Scene& scene) {
 
 void BuildCamera(engine::Scene& scene, engine::GameObject& player) {
     engine::GameObject& object = scene.CreateGameObject("Main Camera");
-    // Labels that turn to the camera find it by this tag.
+    // How labels that turn to the camera find it.
     object.SetTag("MainCamera");
     auto& camera = object.AddComponent<engine::Camera>();
     camera.SetFieldOfView(50.0f);
@@ -147,6 +149,8 @@ void BuildFirstIsland(engine::Scene& scene) {
     BuildCamera(scene, player);
     // The look stands on the player's root, so its movement runs without the running bob.
     AttachPlayerMovement(player, BuildJoystickCanvas(scene), "");
+    BuildHudCanvas(scene);
+    BuildPlayerHud(player);
 }
 
 } // namespace content

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/hud_sprites.h"
 #include "content/icon_painter.h"
 #include "content/palette.h"
 
@@ -62,18 +63,6 @@ SpriteImage Coin() {
     return Finish("coin", painter);
 }
 
-// The tick of a met requirement: a white check on a green disc.
-SpriteImage Check() {
-    IconPainter painter(IconSize, IconSize);
-    const Vector2 center{32.0f, 32.0f};
-    painter.Circle(center, 29.0f, Color{0.13f, 0.5f, 0.2f, 1.0f});
-    painter.Circle(center, 26.0f, Color{0.3f, 0.75f, 0.3f, 1.0f});
-    // Two strokes, each a convex band, meeting at the bottom of the tick.
-    painter.Polygon({{15, 33}, {20, 28}, {30, 38}, {27, 46}}, Color::White());
-    painter.Polygon({{24, 43}, {44, 20}, {50, 25}, {29, 48}}, Color::White());
-    return Finish("check", painter);
-}
-
 SpriteImage Disc() {
     IconPainter painter(ShapeSize, ShapeSize);
     painter.Circle({ShapeSize * 0.5f, ShapeSize * 0.5f}, ShapeSize * 0.5f - 1.0f, Color::White());
@@ -93,9 +82,9 @@ std::vector<SpriteImage> PaintSprites() {
     sprites.push_back(Wood());
     sprites.push_back(Stone());
     sprites.push_back(Coin());
-    sprites.push_back(Check());
     sprites.push_back(Disc());
     sprites.push_back(Ring());
+    PaintHudSprites(sprites);
     return sprites;
 }
 

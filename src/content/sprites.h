@@ -15,7 +15,7 @@ struct SpriteImage {
 };
 
 // Every sprite of the default game, drawn in code: the item icons the item types name ("wood",
-// "stone", "coin"), the tick of a met requirement ("check") and the plain shapes the interface is built from ("circle", "ring"), which are
+// "stone", "coin") and the plain shapes the interface is built from ("circle", "ring"), which are
 // white so that an image's colour tints them.
 [[nodiscard]] std::vector<SpriteImage> PaintSprites();
 

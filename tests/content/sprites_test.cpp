@@ -20,7 +20,7 @@ int AlphaAt(const content::SpriteImage& sprite, float x, float y) {
 
 TEST(Sprites, EveryIconTheItemsNameIsDrawn) {
     const auto sprites = content::PaintSprites();
-    for (const char* name : {"wood", "stone", "coin", "check", "circle", "ring"}) {
+    for (const char* name : {"wood", "stone", "coin", "circle", "ring"}) {
         const content::SpriteImage* sprite = Find(sprites, name);
         ASSERT_NE(sprite, nullptr) << name;
         EXPECT_EQ(sprite->rgba.size(), static_cast<std::size_t>(sprite->width * sprite->height * 4));

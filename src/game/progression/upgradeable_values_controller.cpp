@@ -67,6 +67,9 @@ void UpgradeableValuesController::Upgrade(UpgradeableValue& value) {
         IInGameMessages::Show(InsufficientResourcesText, engine::Color::Red(), 1);
         return;
     }
+    if (engine::AudioSource* sound = upgradeSound.Get()) {
+        sound->Play();
+    }
     if (priced) {
         bag->DecreaseItem(price.RequiredItemType->ItemName, price.RequiredItemCount);
     }

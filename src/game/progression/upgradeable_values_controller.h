@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/data/upgradable_value_data.h"
@@ -22,6 +23,8 @@ public:
     // The live controller, or null.
     [[nodiscard]] static UpgradeableValuesController* Instance() { return instance.Get(); }
 
+    // Set in the scene: played on every purchase, before the price is taken.
+    engine::Ref<engine::AudioSource> upgradeSound;
     // Authored: every value whose level is saved. Design data that outlives the controller.
     std::vector<UpgradeableValue*> UpgradeableValues;
 

@@ -1,6 +1,7 @@
 #include "game/screens/collecting_item_display.h"
 
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -9,7 +10,10 @@ void CollectingItemDisplay::Set(const ItemType& item, int count) {
         image->SetSprite(item.ItemIcon);
     }
     if (engine::Text* label = countText.Get()) {
-        label->SetText("+" + std::to_string(count));
+        // Appended rather than "+" + text, which GCC 12's optimiser misreads as an overlapping copy.
+        std::string text = "+";
+        text += std::to_string(count);
+        label->SetText(std::move(text));
     }
 }
 

@@ -1,10 +1,15 @@
 #include "game/progression/upgradeable_values_controller.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "game/items/bag_controller.h"
 #include "support/game_record_scene.h"
 #include "support/test_support.h"
@@ -50,7 +55,16 @@ protected:
             bag->capacity = &bagCapacity;
             controller = &world.scene.CreateGameObject("Upgrades").AddComponent<game::UpgradeableValuesController>();
             controller->UpgradeableValues = {&bagCapacity, &axeSpeed};
+            auto& sound = world.scene.CreateGameObject("Upgrade Sound").AddComponent<engine::AudioSource>();
+            sound.SetClip(std::make_shared<const engine::AudioClip>("upgrade", std::vector<float>(441, 0.1f)));
+            controller->upgradeSound = sound.SelfRef<engine::AudioSource>();
         });
+    }
+
+    [[nodiscard]] std::size_t SoundsPlayed() {
+        const auto* silent = dynamic_cast<const engine::SilentAudioBackend*>(
+            &world.runtime.Service<engine::AudioSystem>().Backend());
+        return silent != nullptr ? silent->Played().size() : 0;
     }
 
     [[nodiscard]] std::vector<UpgradableValueData>& SavedLevels() { return world.owner->Data()->UpgradableValues; }
@@ -142,6 +156,19 @@ TEST_F(UpgradeableValuesControllerTest, AtTheLastLevelNothingIsCharged) {
     EXPECT_EQ(bag->GetItemCount("Wood"), 10);
     EXPECT_EQ(axeSpeed.LevelIndex(), 1);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(UpgradeableValuesControllerTest, TheUpgradeSoundPlaysOnAPurchaseOnly) {
+    Create({Held(wood, 6)});
+
+    controller->Upgrade(bagCapacity);
+    EXPECT_EQ(SoundsPlayed(), 1u);
+
+    // Now short of the next level's stone, and the axe is charged nothing at its last level.
+    controller->Upgrade(bagCapacity);
+    axeSpeed.SetLevel(1);
+    controller->Upgrade(axeSpeed);
+    EXPECT_EQ(SoundsPlayed(), 1u);
 }
 
 TEST_F(UpgradeableValuesControllerTest, WithoutAMessageServiceMessagesGoToTheLog) {

@@ -15,6 +15,8 @@
 
 namespace hud_test {
 
+constexpr float Frame = 1.0f / 60.0f;
+
 class CountingEffect final : public game::EffectAnimationBase {
 public:
     void Play() override { ++plays; }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/scene.h"
+
+namespace content {
+
+// The screen overlay of the HUD, over the joystick's and letting every touch through to it: the item
+// bar along the top, inside the part of the screen a phone's notch or status bar leaves free, and the
+// floating messages in the upper middle (the scene's InGameInfoPanel).
+void BuildHudCanvas(engine::Scene& scene);
+
+} // namespace content
