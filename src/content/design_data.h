@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/delivery_crate_design.h"
 #include "content/harvestable_kind.h"
 #include "game/design/item_list.h"
 #include "game/design/item_type.h"
@@ -41,6 +42,7 @@ public:
     game::MapObjectType& AddMapObjectType(game::MapObjectType type);
     game::WeaponType& AddWeaponType(game::WeaponType type);
     HarvestableKind& AddHarvestableKind(HarvestableKind kind);
+    void AddDeliveryCrate(DeliveryCrateDesign crate) { deliveryCrates.push_back(std::move(crate)); }
 
     [[nodiscard]] const game::ItemList& GetItemList() const { return itemList; }
     [[nodiscard]] const game::LevelRequirementList* FindLevelTable(std::string_view name) const;
@@ -48,6 +50,7 @@ public:
     [[nodiscard]] const game::WeaponType* FindWeaponType(std::string_view weaponName) const;
     // The harvestable kind of the map object type with that name.
     [[nodiscard]] const HarvestableKind* FindHarvestableKind(std::string_view objectName) const;
+    [[nodiscard]] const std::vector<DeliveryCrateDesign>& DeliveryCrates() const { return deliveryCrates; }
 
     // Upgradeable values carry the run's levels, so they are handed out for change.
     [[nodiscard]] game::UpgradeableValue* FindUpgradeableValue(std::string_view valueName);
@@ -63,6 +66,7 @@ private:
     std::deque<game::MapObjectType> mapObjectTypes;
     std::deque<game::WeaponType> weaponTypes;
     std::deque<HarvestableKind> harvestableKinds;
+    std::vector<DeliveryCrateDesign> deliveryCrates;
 };
 
 } // namespace content

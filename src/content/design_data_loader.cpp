@@ -356,6 +356,7 @@ public:
         const DesignFile upgrades(folder, "upgrades.json", false, {"LevelTables", "UpgradeableValues"}, errors);
         LoadLevelTables(upgrades);
         LoadUpgradeableValues(upgrades);
+        LoadDeliveryCrates(DesignFile(folder, "delivery_crates.json", false, {"DeliveryCrates"}, errors));
     }
 
     std::unique_ptr<DesignData> TakeData() { return std::move(data); }
@@ -582,6 +583,64 @@ private:
             reader.Fail("Kind", "expected one of BagCapacity, BuildingUpgradeableValue, PlayerWeaponSpeed, "
                                 "WorkerBagCapacity, WorkerWeaponSpeed");
         }
+    }
+
+    void LoadDeliveryCrates(const DesignFile& file) {
+        std::vector<std::string> keys;
+        file.ForEach("DeliveryCrates", "delivery crate", "Key", [&](EntryReader& reader, std::size_t) {
+            DeliveryCrateDesign crate;
+            const auto taken = [&](const std::string& k) {
+                return std::find(keys.begin(), keys.end(), k) != keys.end();
+            };
+            const std::optional<std::string> key = reader.UniqueName("Key", "delivery crate", taken);
+            StandingPlacement& placement = crate.Placement;
+            reader.Required("TileQ", placement.tile.q);
+            reader.Required("TileR", placement.tile.r);
+            reader.Optional("OffsetX", placement.offset.x);
+            reader.Optional("OffsetZ", placement.offset.y);
+            reader.Optional("Yaw", placement.yaw);
+            const Json* wanted = reader.Field("RequiredItems");
+            bool itemsRead = false;
+            if (wanted == nullptr || (wanted->is_array() && wanted->empty())) {
+                // A crate that wants nothing would be full before anyone saw it.
+                reader.Fail("RequiredItems", "needs at least one item");
+            } else {
+                itemsRead = LoadRequiredItems(*wanted, reader.Label(), crate.RequiredItems);
+            }
+            if (key && itemsRead && !reader.HasFailed()) {
+                crate.Key = *key;
+                keys.push_back(*key);
+                data->AddDeliveryCrate(std::move(crate));
+            }
+        });
+    }
+
+    // False when any entry had an error.
+    bool LoadRequiredItems(const Json& list, const std::string& crateLabel, std::vector<game::ItemInfo>& out) {
+        const std::string listLabel = FieldLabel(crateLabel, "RequiredItems");
+        const auto label = [&](const Json&, std::size_t index) {
+            return listLabel + ": item " + std::to_string(index + 1);
+        };
+        const std::size_t errorsBefore = errors.size();
+        ForEachEntry(list, listLabel, label, errors,
+                     [&](EntryReader& reader, std::size_t) {
+                         const game::ItemType* item = reader.Reference(
+                             "Item", true, "item", [&](std::string_view n) { return FindItem(n); });
+                         const bool repeated = std::any_of(out.begin(), out.end(), [&](const game::ItemInfo& info) {
+                             return info.Item == item;
+                         });
+                         if (item != nullptr && repeated) {
+                             reader.Fail("Item", "is listed already; an item may be wanted once");
+                         }
+                         std::int32_t count = 0;
+                         if (reader.Required("Count", count) && count <= 0) {
+                             reader.Fail("Count", "must be above 0");
+                         }
+                         if (!reader.HasFailed()) {
+                             out.emplace_back(item, count);
+                         }
+                     });
+        return errors.size() == errorsBefore;
     }
 
     std::filesystem::path folder;

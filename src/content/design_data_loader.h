@@ -46,6 +46,12 @@ namespace content {
 //                             "LevelRequirementList": a level table's name, required; and by kind:
 //                             "buildingKey" (BuildingUpgradeableValue), "weaponType", a weapon's name
 //                             (PlayerWeaponSpeed), "workerHomeBuildingKey" (both worker kinds): required }]
+//   delivery_crates.json
+//     "DeliveryCrates": [{ "Key": text, required and unique, the key its progress is saved under;
+//                          "TileQ", "TileR": whole numbers, required, the tile it stands on;
+//                          "OffsetX", "OffsetZ", "Yaw": numbers, default 0, its place on the tile;
+//                          "RequiredItems": at least one of { "Item": an item's name, each item once;
+//                                                             "Count": whole number above 0 } }]
 //
 // Only items.json must exist; a missing other file holds no assets. A null value counts as a missing
 // field. A field no asset has is logged as a warning and ignored.

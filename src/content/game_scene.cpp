@@ -1,5 +1,6 @@
 #include "content/game_scene.h"
 
+#include "content/delivery_crate.h"
 #include "content/island_builder.h"
 #include "content/item_objects.h"
 #include "content/item_presentation.h"
@@ -46,6 +47,7 @@ void BuildGameScene(engine::Scene& scene, DesignData& design) {
     upgrades.UpgradeableValues.assign(values.begin(), values.end());
 
     BuildFirstIsland(scene, design);
+    BuildDeliveryCrates(scene, design);
 }
 
 } // namespace
