@@ -5,19 +5,8 @@
 #include "engine/physics/sphere_collider.h"
 #include "game/items/main_character_bag_controller.h"
 #include "game/services/game_layers.h"
-#include "game/transfer/item_receiver.h"
 
 namespace content {
-
-namespace {
-
-template <typename T>
-T& FindOrAdd(engine::GameObject& object) {
-    T* found = object.GetComponent<T>();
-    return found != nullptr ? *found : object.AddComponent<T>();
-}
-
-} // namespace
 
 game::MainCharacterItemCollector& AttachPlayerCollector(engine::GameObject& player) {
     engine::GameObject& volume = player.GetScene().CreateGameObject("Collector", &player.GetTransform());
@@ -25,8 +14,9 @@ game::MainCharacterItemCollector& AttachPlayerCollector(engine::GameObject& play
     volume.GetTransform().SetLocalPosition(engine::Vector3(0.0f, CollectorHeight, 0.0f));
     volume.AddComponent<engine::SphereCollider>(CollectorRadius).SetIsTrigger(true);
     auto& collector = volume.AddComponent<game::MainCharacterItemCollector>();
-    collector.bagController = FindOrAdd<game::MainCharacterBagController>(player).SelfRef<game::CharacterBagController>();
-    collector.itemReceiver = FindOrAdd<game::ItemReceiver>(player).SelfRef<game::ItemReceiver>();
+    if (auto* bag = player.GetComponent<game::MainCharacterBagController>()) {
+        collector.bagController = bag->SelfRef<game::CharacterBagController>();
+    }
     collector.itemCollectionSound = volume.AddComponent<engine::AudioSource>().SelfRef<engine::AudioSource>();
     return collector;
 }

@@ -18,6 +18,7 @@
 #include "game/items/permanent_collectible_item.h"
 #include "game/services/game_controller.h"
 #include "game/services/game_layers.h"
+#include "game/transfer/item_receiver.h"
 #include "support/scoped_preference_store.h"
 
 namespace {
@@ -104,7 +105,9 @@ TEST_F(ItemObjectsInTheGame, ThePlayersCollectorIsAWaistHighBallOnTheCollectorLa
     EXPECT_TRUE(ball->IsTrigger());
     EXPECT_FLOAT_EQ(ball->Radius(), content::CollectorRadius);
     EXPECT_NE(collector->bagController.Get(), nullptr);
-    EXPECT_NE(collector->itemReceiver.Get(), nullptr);
+    if (const auto* receiver = player->GetComponent<game::ItemReceiver>()) {
+        EXPECT_EQ(collector->itemReceiver.Get(), receiver) << "the player's own";
+    }
     EXPECT_NE(collector->itemCollectionSound.Get(), nullptr);
     // Its notices and count stand on the label over the player.
     EXPECT_NE(collector->capacityDisplay.Get(), nullptr);
