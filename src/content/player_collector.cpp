@@ -5,8 +5,19 @@
 #include "engine/physics/sphere_collider.h"
 #include "game/items/main_character_bag_controller.h"
 #include "game/services/game_layers.h"
+#include "game/transfer/item_receiver.h"
 
 namespace content {
+
+namespace {
+
+template <typename T>
+T& FindOrAdd(engine::GameObject& object) {
+    T* found = object.GetComponent<T>();
+    return found != nullptr ? *found : object.AddComponent<T>();
+}
+
+} // namespace
 
 game::MainCharacterItemCollector& AttachPlayerCollector(engine::GameObject& player) {
     engine::GameObject& volume = player.GetScene().CreateGameObject("Collector", &player.GetTransform());
@@ -17,6 +28,8 @@ game::MainCharacterItemCollector& AttachPlayerCollector(engine::GameObject& play
     if (auto* bag = player.GetComponent<game::MainCharacterBagController>()) {
         collector.bagController = bag->SelfRef<game::CharacterBagController>();
     }
+    // The player has one receiver: whichever builder comes first adds it, the other takes it.
+    collector.itemReceiver = FindOrAdd<game::ItemReceiver>(player).SelfRef<game::ItemReceiver>();
     collector.itemCollectionSound = volume.AddComponent<engine::AudioSource>().SelfRef<engine::AudioSource>();
     return collector;
 }

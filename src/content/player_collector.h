@@ -13,8 +13,8 @@ inline constexpr float CollectorHeight = 0.5f;
 
 // Gives the player its pick-up volume: a child "Collector" with a trigger ball on the collector layer
 // and the player's item collector, which fills the player's bag (its MainCharacterBagController, added
-// before) and, from its start, hears the flights taken in by the ItemReceiver the player's interaction
-// gives it. Its notices and capacity display wait for ShowCollectorOnHud.
+// before) and hears the flights taken in by the player's ItemReceiver (added when the player has none
+// yet). Its notices and capacity display wait for ShowCollectorOnHud.
 game::MainCharacterItemCollector& AttachPlayerCollector(engine::GameObject& player);
 
 // Points the collector of `player` at the label over the player: the count over capacity, the "+n"

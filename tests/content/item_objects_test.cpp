@@ -1,6 +1,7 @@
 #include "content/item_objects.h"
 
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -105,9 +106,10 @@ TEST_F(ItemObjectsInTheGame, ThePlayersCollectorIsAWaistHighBallOnTheCollectorLa
     EXPECT_TRUE(ball->IsTrigger());
     EXPECT_FLOAT_EQ(ball->Radius(), content::CollectorRadius);
     EXPECT_NE(collector->bagController.Get(), nullptr);
-    if (const auto* receiver = player->GetComponent<game::ItemReceiver>()) {
-        EXPECT_EQ(collector->itemReceiver.Get(), receiver) << "the player's own";
-    }
+    std::vector<game::ItemReceiver*> receivers;
+    player->GetComponents(receivers);
+    ASSERT_EQ(receivers.size(), 1u);
+    EXPECT_EQ(collector->itemReceiver.Get(), receivers[0]);
     EXPECT_NE(collector->itemCollectionSound.Get(), nullptr);
     // Its notices and count stand on the label over the player.
     EXPECT_NE(collector->capacityDisplay.Get(), nullptr);
