@@ -25,7 +25,10 @@ game::MainCharacterItemCollector& AttachPlayerCollector(engine::GameObject& play
     volume.GetTransform().SetLocalPosition(engine::Vector3(0.0f, CollectorHeight, 0.0f));
     volume.AddComponent<engine::SphereCollider>(CollectorRadius).SetIsTrigger(true);
     auto& collector = volume.AddComponent<game::MainCharacterItemCollector>();
-    collector.bagController = FindOrAdd<game::MainCharacterBagController>(player).SelfRef<game::CharacterBagController>();
+    if (auto* bag = player.GetComponent<game::MainCharacterBagController>()) {
+        collector.bagController = bag->SelfRef<game::CharacterBagController>();
+    }
+    // The player has one receiver: whichever builder comes first adds it, the other takes it.
     collector.itemReceiver = FindOrAdd<game::ItemReceiver>(player).SelfRef<game::ItemReceiver>();
     collector.itemCollectionSound = volume.AddComponent<engine::AudioSource>().SelfRef<engine::AudioSource>();
     return collector;

@@ -12,9 +12,9 @@ inline constexpr float CollectorRadius = 1.4f;
 inline constexpr float CollectorHeight = 0.5f;
 
 // Gives the player its pick-up volume: a child "Collector" with a trigger ball on the collector layer
-// and the player's item collector, which fills the player's bag (MainCharacterBagController) and hears
-// the flights the player's ItemReceiver takes in (one is added if the player has none). Its notices
-// and capacity display wait for ShowCollectorOnHud.
+// and the player's item collector, which fills the player's bag (its MainCharacterBagController, added
+// before) and hears the flights taken in by the player's ItemReceiver (added when the player has none
+// yet). Its notices and capacity display wait for ShowCollectorOnHud.
 game::MainCharacterItemCollector& AttachPlayerCollector(engine::GameObject& player);
 
 // Points the collector of `player` at the label over the player: the count over capacity, the "+n"

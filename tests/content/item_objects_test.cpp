@@ -1,6 +1,7 @@
 #include "content/item_objects.h"
 
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "game/items/permanent_collectible_item.h"
 #include "game/services/game_controller.h"
 #include "game/services/game_layers.h"
+#include "game/transfer/item_receiver.h"
 #include "support/scoped_preference_store.h"
 
 namespace {
@@ -104,7 +106,10 @@ TEST_F(ItemObjectsInTheGame, ThePlayersCollectorIsAWaistHighBallOnTheCollectorLa
     EXPECT_TRUE(ball->IsTrigger());
     EXPECT_FLOAT_EQ(ball->Radius(), content::CollectorRadius);
     EXPECT_NE(collector->bagController.Get(), nullptr);
-    EXPECT_NE(collector->itemReceiver.Get(), nullptr);
+    std::vector<game::ItemReceiver*> receivers;
+    player->GetComponents(receivers);
+    ASSERT_EQ(receivers.size(), 1u);
+    EXPECT_EQ(collector->itemReceiver.Get(), receivers[0]);
     EXPECT_NE(collector->itemCollectionSound.Get(), nullptr);
     // Its notices and count stand on the label over the player.
     EXPECT_NE(collector->capacityDisplay.Get(), nullptr);

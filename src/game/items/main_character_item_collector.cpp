@@ -1,5 +1,6 @@
 #include "game/items/main_character_item_collector.h"
 
+#include "engine/core/game_object.h"
 #include "engine/platform/haptics.h"
 #include "game/items/bag_controller.h"
 
@@ -9,6 +10,12 @@ bool MainCharacterItemCollector::IsAvailable(const CollectibleItem& /*collectibl
 
 void MainCharacterItemCollector::Start() {
     ItemCollector::Start();
+    if (!itemReceiver) {
+        // Unwired, it takes the character's own: the receiver on its object or the nearest ancestor.
+        if (ItemReceiver* found = GetGameObject().GetComponentInParent<ItemReceiver>(true)) {
+            itemReceiver = found->SelfRef<ItemReceiver>();
+        }
+    }
     if (ItemReceiver* receiver = itemReceiver.Get()) {
         listenedReceiver = itemReceiver;
         // Captures only `this`; OnDestroy stops listening.

@@ -10,7 +10,8 @@ namespace game {
 // fly to the player from elsewhere (a storage handing over), which it adds as they take off.
 class MainCharacterItemCollector : public ItemCollector {
 public:
-    // Set in the scene: the player's receiving end of item flights.
+    // Set in the scene: the player's receiving end of item flights. When unset at Start, the receiver
+    // on the collector's object or its nearest ancestor is taken.
     engine::Ref<ItemReceiver> itemReceiver;
 
     [[nodiscard]] bool IsAvailable(const CollectibleItem& collectibleItem) const override;

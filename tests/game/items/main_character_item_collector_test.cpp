@@ -169,6 +169,21 @@ TEST_F(MainCharacterItemCollectorTest, AFlightToThePlayerIsCountedAtTakeOff) {
     EXPECT_EQ(world.Notices(), (Notices{"+3", "+3", "Bag is full!"}));
 }
 
+TEST_F(MainCharacterItemCollectorTest, UnwiredItHearsTheReceiverOfItsCharacter) {
+    ItemSession world(design);
+    engine::GameObject& other = world.scene.CreateGameObject("Other");
+    auto& otherBag = other.AddComponent<game::MainCharacterBagController>();
+    auto& otherReceiver = other.AddComponent<game::ItemReceiver>();
+    game::MainCharacterItemCollector& second = world.AddCollector(other, otherBag);
+    second.itemReceiver.Reset();
+    world.Steps(1);
+
+    otherReceiver.OnReceiveStart(nullptr, design.wood, 2, nullptr);
+
+    EXPECT_EQ(second.itemReceiver.Get(), &otherReceiver);
+    EXPECT_EQ(world.bag->GetItemCount("Wood"), 2);
+}
+
 TEST_F(MainCharacterItemCollectorTest, TheCapacityDisplayFollowsTheBag) {
     ItemSession world(design);
     world.Steps(1);
