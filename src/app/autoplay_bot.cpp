@@ -15,9 +15,14 @@ namespace app {
 
 namespace {
 
-// Close enough to swing: a tool reaches about a metre past the character, and the trunk's obstacle
-// keeps the character a little off the object's centre.
-constexpr float HarvestDistance = 1.5f;
+// Close enough to swing at any object: the character walks up to an object until it is this near, or
+// onto the floor nearest to it when its bulk keeps the character further off.
+constexpr float HarvestDistance = 1.0f;
+constexpr float ApproachReached = 0.3f;
+// Standing before an object this long without a swing: it is not in front, so the character takes a
+// short step toward it, which turns it that way.
+constexpr double SwingWaitSeconds = 0.6;
+constexpr double NudgeSeconds = 0.2;
 // A stop point's volume is about a metre across; the middle keeps the character inside it.
 constexpr float DeliverDistance = 0.35f;
 // Walking over an item is enough: the pick-up volume reaches out about a metre.
@@ -70,7 +75,7 @@ int BotView::BagCount(const std::string& itemName) const {
     return 0;
 }
 
-BotGoal ChooseBotGoal(const BotView& view) {
+BotGoal ChooseBotGoal(const BotView& view, const std::optional<engine::Vector3>& keep) {
     const BotView::DeliverySpot* spot = nullptr;
     for (const BotView::DeliverySpot& candidate : view.deliverySpots) {
         for (const BotView::Wanted& wanted : candidate.wanted) {
@@ -93,8 +98,13 @@ BotGoal ChooseBotGoal(const BotView& view) {
         if (const auto* item = Nearest(view.groundItems, view.player, wanted.itemName, PickUpReach)) {
             return {BotGoal::Kind::PickUp, item->position, PickUpDistance, "picking up " + wanted.itemName};
         }
-        if (const auto* object = Nearest(view.harvestables, view.player, wanted.itemName,
-                                         std::numeric_limits<float>::max())) {
+        // The object already worked on, while it stands: nearest-first would leave it for one that a
+        // few steps made nearer.
+        const auto* object = keep ? Nearest(view.harvestables, *keep, wanted.itemName, 0.01f) : nullptr;
+        if (object == nullptr) {
+            object = Nearest(view.harvestables, view.player, wanted.itemName, std::numeric_limits<float>::max());
+        }
+        if (object != nullptr) {
             return {BotGoal::Kind::Harvest, object->position, HarvestDistance, "harvesting " + wanted.itemName};
         }
         if (const auto* item = Nearest(view.groundItems, view.player, wanted.itemName,
@@ -114,16 +124,19 @@ AutoplayBot::Verdict AutoplayBot::Step(engine::SceneManager& scenes) {
     ReadBotView(scenes, view);
     const double now = engine::Time::GameTimeAsDouble();
     NoteProgress(now);
-    const BotGoal goal = ChooseBotGoal(view);
+    const BotGoal goal = ChooseBotGoal(view, harvesting);
+    harvesting = goal.kind == BotGoal::Kind::Harvest ? std::optional(goal.target) : std::nullopt;
     if (stick == nullptr || !view.hasPlayer) {
         reason = "there is no player to steer";
         return Verdict::SoftLocked;
     }
     if (goal.kind == BotGoal::Kind::Finished) {
         stick->SetKeyboardDirection(engine::Vector2(0.0f));
+        finishedSince = finishedSince.value_or(now);
         reason = goal.description;
-        return Verdict::Finished;
+        return now - *finishedSince >= FinishedSeconds ? Verdict::Finished : Verdict::Playing;
     }
+    finishedSince.reset();
     if (now - lastProgressAt > PatienceSeconds) {
         stick->SetKeyboardDirection(engine::Vector2(0.0f));
         reason = "no progress for " + std::to_string(static_cast<int>(PatienceSeconds)) + " s while " +
@@ -151,31 +164,63 @@ void AutoplayBot::NoteProgress(double now) {
     lastCompleted = view.completed;
 }
 
-engine::Vector2 AutoplayBot::Steer(const BotGoal& goal, double now) {
+void AutoplayBot::Replan(const BotGoal& goal, double now) {
+    path.ClearCorners();
+    nextCorner = 1;
+    engine::NavMeshHit from;
+    engine::NavMeshHit to;
+    // The target may stand inside an obstacle (a trunk): aim at the nearest floor instead.
+    if (engine::NavMesh::SamplePosition(view.player, from, 2.0f, engine::NavMesh::AllAreas) &&
+        engine::NavMesh::SamplePosition(goal.target, to, 3.0f, engine::NavMesh::AllAreas)) {
+        engine::NavMesh::CalculatePath(from.Position, to.Position, engine::NavMesh::AllAreas, path);
+    }
+    pathPlannedAt = now;
+}
+
+bool AutoplayBot::Arrived(const BotGoal& goal) const {
     if (GroundDistance(view.player, goal.target) <= goal.arriveDistance) {
+        return true;
+    }
+    // An object's bulk keeps the character off its centre: the floor nearest to it is as near as it gets.
+    return goal.kind == BotGoal::Kind::Harvest && !path.Corners.empty() &&
+           GroundDistance(view.player, path.Corners.back()) <= ApproachReached;
+}
+
+engine::Vector2 AutoplayBot::Steer(const BotGoal& goal, double now) {
+    if (!pathTarget || GroundDistance(*pathTarget, goal.target) > 0.01f) {
+        pathTarget = goal.target;
+        standingSince.reset();
+        nudgeUntil = -1.0;
+        Replan(goal, now);
+    } else if (now - pathPlannedAt >= ReplanSeconds) {
+        Replan(goal, now);
+    }
+    if (now < nudgeUntil) {
+        return StickToward(goal.target);
+    }
+    if (goal.kind == BotGoal::Kind::Harvest && (view.swinging || standingSince)) {
+        if (view.swinging || now - *standingSince < SwingWaitSeconds) {
+            standingSince = view.swinging ? now : *standingSince;
+            return engine::Vector2(0.0f);
+        }
+        // Standing before the object without a swing: it is not in front; turn to it with a step.
+        standingSince.reset();
+        nudgeUntil = now + NudgeSeconds;
+        return StickToward(goal.target);
+    }
+    if (Arrived(goal)) {
+        standingSince = now;
         return engine::Vector2(0.0f);
     }
-    const bool newTarget = !pathTarget || GroundDistance(*pathTarget, goal.target) > 0.01f;
-    if (newTarget || now - pathPlannedAt >= ReplanSeconds) {
-        path.ClearCorners();
-        engine::NavMeshHit from;
-        engine::NavMeshHit to;
-        // The target may stand inside an obstacle (a trunk): aim at the nearest floor instead.
-        if (engine::NavMesh::SamplePosition(view.player, from, 2.0f, engine::NavMesh::AllAreas) &&
-            engine::NavMesh::SamplePosition(goal.target, to, 3.0f, engine::NavMesh::AllAreas)) {
-            engine::NavMesh::CalculatePath(from.Position, to.Position, engine::NavMesh::AllAreas, path);
-        }
-        pathTarget = goal.target;
-        pathPlannedAt = now;
+    while (nextCorner < path.Corners.size() &&
+           GroundDistance(path.Corners[nextCorner], view.player) <= CornerReached) {
+        ++nextCorner;
     }
-    engine::Vector3 next = goal.target;
-    for (const engine::Vector3& corner : path.Corners) {
-        if (GroundDistance(corner, view.player) > CornerReached) {
-            next = corner;
-            break;
-        }
-    }
-    const engine::Vector2 world(next.x - view.player.x, next.z - view.player.z);
+    return StickToward(nextCorner < path.Corners.size() ? path.Corners[nextCorner] : goal.target);
+}
+
+engine::Vector2 AutoplayBot::StickToward(const engine::Vector3& point) const {
+    const engine::Vector2 world(point.x - view.player.x, point.z - view.player.z);
     if (glm::length(world) < 1e-4f) {
         return engine::Vector2(0.0f);
     }

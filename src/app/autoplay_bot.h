@@ -34,7 +34,8 @@ struct BotGoal {
 // The bot's choice from what it sees: the first spot that still wants items is the goal; the bag is
 // filled with what that spot lacks (lying items first, then the nearest object that drops them) and
 // taken there once it is full or holds all that is lacking.
-[[nodiscard]] BotGoal ChooseBotGoal(const BotView& view);
+// An object being harvested (`keep`) stays the goal while it stands and is still wanted.
+[[nodiscard]] BotGoal ChooseBotGoal(const BotView& view, const std::optional<engine::Vector3>& keep = {});
 
 // Plays the game through the player's own stick, from what it sees. Once per frame, after input and
 // before the frame's step, it reads the scene and sets the stick; it never changes game state itself.
@@ -43,6 +44,9 @@ public:
     // How long the bot may go without progress (more picked up, more delivered, more completed) before
     // it calls the game soft-locked.
     static constexpr double PatienceSeconds = 120.0;
+    // How long nothing must be wanted before the bot believes it: the places that want items set
+    // themselves up over the first frames, and a completion may open the next one a moment later.
+    static constexpr double FinishedSeconds = 1.0;
 
     enum class Verdict { Playing, Finished, SoftLocked };
 
@@ -52,13 +56,25 @@ public:
 
 private:
     [[nodiscard]] engine::Vector2 Steer(const BotGoal& goal, double now);
+    void Replan(const BotGoal& goal, double now);
+    // Whether the character has come where the goal wants it and should stand.
+    [[nodiscard]] bool Arrived(const BotGoal& goal) const;
+    // The stick's direction that walks the character toward `point`, as the camera shows it.
+    [[nodiscard]] engine::Vector2 StickToward(const engine::Vector3& point) const;
     void NoteProgress(double now);
 
     BotView view;
     engine::NavMeshPath path;
     std::optional<engine::Vector3> pathTarget;
     double pathPlannedAt = -1.0;
+    std::optional<engine::Vector3> harvesting;
+    std::size_t nextCorner = 1;
+    // When the character began standing before the object it harvests, and until when it steps to it.
+    std::optional<double> standingSince;
+    double nudgeUntil = -1.0;
     double lastProgressAt = 0.0;
+    // When nothing was first seen wanted, in the current stretch of nothing wanted.
+    std::optional<double> finishedSince;
     int lastBagCount = 0;
     int lastWanted = -1;
     int lastCompleted = 0;

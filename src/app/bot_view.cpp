@@ -10,6 +10,7 @@
 #include "game/items/bag_controller.h"
 #include "game/items/collectible_item.h"
 #include "game/requirements/item_requirement_controller.h"
+#include "game/weapons/close_attack_ability.h"
 #include "game/weapons/fragile_object.h"
 
 namespace app {
@@ -77,9 +78,12 @@ void ReadObjects(const engine::Scene& scene, BotView& view) {
 
 void ReadBotView(const engine::SceneManager& scenes, BotView& view) {
     view.hasPlayer = false;
+    view.swinging = false;
     if (const game::CharacterController* player = game::CharacterController::Instance()) {
         view.hasPlayer = true;
         view.player = player->GetTransform().Position();
+        const auto* attack = player->GetGameObject().GetComponentInChildren<game::CloseAttackAbility>();
+        view.swinging = attack != nullptr && attack->IsAttacking();
     }
     if (const game::GameCamera* camera = game::GameCamera::Instance()) {
         view.cameraForward = camera->GetTransform().Forward();

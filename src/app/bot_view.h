@@ -37,6 +37,8 @@ struct BotView {
 
     bool hasPlayer = false;
     engine::Vector3 player{0.0f};
+    // Whether the character is swinging its tool.
+    bool swinging = false;
     // The heading of the camera on the ground (its forward, y dropped), for steering by the stick.
     engine::Vector3 cameraForward{0.0f, 0.0f, 1.0f};
     // The HUD: the bag's counts by kind, its total and capacity.
