@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "app/game_process.h"
 #include "engine/platform/preference_store.h"
@@ -110,10 +114,70 @@ TEST_F(HeadlessGame, ASecondGameOnTheSameFolderIsRefusedAndTouchesNothing) {
     EXPECT_EQ(test_support::ReadFile(data / "prefs.json"), before);
 }
 
+// The bot on a fresh game: it harvests both kinds the crate wants, fills the crate through its stop
+// point, and what the last status line shows is what the record holds.
+TEST_F(HeadlessGame, TheBotHarvestsDeliversAndTheRecordHoldsWhatTheLastLineShows) {
+    const RunResult run = RunGame("--headless --bot --json --frames 7200", data.Path());
+    ASSERT_EQ(run.status, 0) << run.output << run.errors;
+    std::istringstream lines(run.output);
+    std::string line;
+    nlohmann::json last;
+    int mostWood = 0;
+    int mostStone = 0;
+    int seconds = 0;
+    while (std::getline(lines, line) && line.starts_with("{")) {
+        last = nlohmann::json::parse(line);
+        ++seconds;
+        EXPECT_EQ(last["t"], seconds);
+        EXPECT_TRUE(last["mission"].is_null());
+        mostWood = std::max(mostWood, last["bag"].value("Wood", 0));
+        mostStone = std::max(mostStone, last["bag"].value("Stone", 0));
+    }
+    EXPECT_EQ(seconds, 120);
+    EXPECT_GT(mostWood, 0) << run.output;
+    EXPECT_GT(mostStone, 0) << run.output;
+    EXPECT_EQ(last["buildings"], 1) << "the crate is completed\n" << run.output;
+    EXPECT_EQ(last["player"].size(), 3u);
+
+    engine::PreferenceStore store(data / "prefs.json");
+    const game::GameData record = game::GameDataFromJson(store.GetString("GameData")).Data;
+    ASSERT_EQ(record.WorldData.CompletedBuildingList.size(), 1u);
+    nlohmann::json saved = nlohmann::json::object();
+    for (const game::ItemData& entry : record.Bag.Items) {
+        saved[entry.ItemName] = entry.Count;
+    }
+    EXPECT_EQ(saved, last["bag"]);
+}
+
+TEST_F(HeadlessGame, TheBotWithoutAFrameCountPlaysUntilNothingIsLeftToDo) {
+    const RunResult run = RunGame("--headless --bot", data.Path());
+    EXPECT_EQ(run.status, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("bot: finished: nothing is wanted any more"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("1 buildings"), std::string::npos) << run.output;
+}
+
+// A crate that wants what nothing on the island gives: the bot waits its two minutes and says so.
+TEST_F(HeadlessGame, TheBotCallsAGameThatCannotGoOnSoftLocked) {
+    const std::filesystem::path content = data / "content";
+    std::filesystem::copy(ISLEWRIGHT_CONTENT_DIR, content);
+    std::string crates = test_support::ReadFile(content / "delivery_crates.json");
+    const std::size_t stone = crates.find("\"Stone\"");
+    ASSERT_NE(stone, std::string::npos);
+    crates.replace(stone, 7, "\"Coin\"");
+    test_support::WriteFile(content / "delivery_crates.json", crates);
+
+    const RunResult run = RunGame("--headless --bot", data / "save", "ISLEWRIGHT_CONTENT_DIR=" + content.string());
+    EXPECT_EQ(run.status, 3) << run.output << run.errors;
+    EXPECT_NE(run.output.find("bot: soft-lock: no progress for 120 s while"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the game was saved"), std::string::npos) << run.output;
+}
+
 TEST_F(HeadlessGame, BadArgumentsAreRefused) {
     EXPECT_EQ(RunGame("--frames lots", data.Path()).status, 2);
     EXPECT_EQ(RunGame("--fly", data.Path()).status, 2);
     EXPECT_EQ(RunGame("--demo-walk", data.Path()).status, 2) << "the demo walk runs headless only";
+    EXPECT_EQ(RunGame("--json --frames 2", data.Path()).status, 2) << "status lines come from headless runs";
+    EXPECT_EQ(RunGame("--headless --bot --demo-walk", data.Path()).status, 2);
 }
 
 } // namespace
