@@ -75,7 +75,7 @@ int BotView::BagCount(const std::string& itemName) const {
     return 0;
 }
 
-BotGoal ChooseBotGoal(const BotView& view, const std::optional<engine::Vector3>& keep) {
+BotGoal ChooseBotGoal(const BotView& view, const BotMemory& memory) {
     const BotView::DeliverySpot* spot = nullptr;
     for (const BotView::DeliverySpot& candidate : view.deliverySpots) {
         for (const BotView::Wanted& wanted : candidate.wanted) {
@@ -88,7 +88,7 @@ BotGoal ChooseBotGoal(const BotView& view, const std::optional<engine::Vector3>&
         return {BotGoal::Kind::Finished, view.player, 0.0f, "nothing is wanted any more"};
     }
     const bool full = view.bagCount >= view.capacity;
-    if (full && HoldsAnyOf(view, *spot)) {
+    if ((full || memory.delivering) && HoldsAnyOf(view, *spot)) {
         return DeliverTo(*spot);
     }
     for (const BotView::Wanted& wanted : spot->wanted) {
@@ -100,7 +100,8 @@ BotGoal ChooseBotGoal(const BotView& view, const std::optional<engine::Vector3>&
         }
         // The object already worked on, while it stands: nearest-first would leave it for one that a
         // few steps made nearer.
-        const auto* object = keep ? Nearest(view.harvestables, *keep, wanted.itemName, 0.01f) : nullptr;
+        const auto* object =
+            memory.harvesting ? Nearest(view.harvestables, *memory.harvesting, wanted.itemName, 0.01f) : nullptr;
         if (object == nullptr) {
             object = Nearest(view.harvestables, view.player, wanted.itemName, std::numeric_limits<float>::max());
         }
@@ -124,8 +125,9 @@ AutoplayBot::Verdict AutoplayBot::Step(engine::SceneManager& scenes) {
     ReadBotView(scenes, view);
     const double now = engine::Time::GameTimeAsDouble();
     NoteProgress(now);
-    const BotGoal goal = ChooseBotGoal(view, harvesting);
-    harvesting = goal.kind == BotGoal::Kind::Harvest ? std::optional(goal.target) : std::nullopt;
+    const BotGoal goal = ChooseBotGoal(view, memory);
+    memory.harvesting = goal.kind == BotGoal::Kind::Harvest ? std::optional(goal.target) : std::nullopt;
+    memory.delivering = goal.kind == BotGoal::Kind::Deliver;
     if (stick == nullptr || !view.hasPlayer) {
         reason = "there is no player to steer";
         return Verdict::SoftLocked;

@@ -34,8 +34,15 @@ struct BotGoal {
 // The bot's choice from what it sees: the first spot that still wants items is the goal; the bag is
 // filled with what that spot lacks (lying items first, then the nearest object that drops them) and
 // taken there once it is full or holds all that is lacking.
-// An object being harvested (`keep`) stays the goal while it stands and is still wanted.
-[[nodiscard]] BotGoal ChooseBotGoal(const BotView& view, const std::optional<engine::Vector3>& keep = {});
+// What the bot was doing in the last frame, so that it sees a task through.
+struct BotMemory {
+    // The object being harvested stays the goal while it stands and its item is still lacking.
+    std::optional<engine::Vector3> harvesting;
+    // A delivery goes on until the bag holds nothing the spot wants.
+    bool delivering = false;
+};
+
+[[nodiscard]] BotGoal ChooseBotGoal(const BotView& view, const BotMemory& memory = {});
 
 // Plays the game through the player's own stick, from what it sees. Once per frame, after input and
 // before the frame's step, it reads the scene and sets the stick; it never changes game state itself.
@@ -67,7 +74,7 @@ private:
     engine::NavMeshPath path;
     std::optional<engine::Vector3> pathTarget;
     double pathPlannedAt = -1.0;
-    std::optional<engine::Vector3> harvesting;
+    BotMemory memory;
     std::size_t nextCorner = 1;
     // When the character began standing before the object it harvests, and until when it steps to it.
     std::optional<double> standingSince;

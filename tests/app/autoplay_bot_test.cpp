@@ -63,6 +63,21 @@ TEST(ChooseBotGoal, FillsTheBagWithWhatTheSpotLacksAndDeliversWhenFullOrEnough) 
     }
 }
 
+TEST(ChooseBotGoal, SeesADeliveryAndAHarvestThrough) {
+    BotView view = Island({{"Wood", 10}}, {{"Wood", 6}});
+    EXPECT_EQ(app::ChooseBotGoal(view).kind, Kind::Harvest) << "a bag that is not full is filled first";
+    EXPECT_EQ(app::ChooseBotGoal(view, {.harvesting = {}, .delivering = true}).kind, Kind::Deliver)
+        << "a delivery under way goes on while the bag holds what is wanted";
+    view.bag = {{"Wood", 0}};
+    view.bagCount = 0;
+    EXPECT_EQ(app::ChooseBotGoal(view, {.harvesting = {}, .delivering = true}).kind, Kind::Harvest);
+
+    const BotGoal further = app::ChooseBotGoal(view, {.harvesting = engine::Vector3(8.0f, 0.0f, 0.0f)});
+    EXPECT_EQ(further.target, engine::Vector3(8.0f, 0.0f, 0.0f)) << "the object being worked on, not the nearest";
+    const BotGoal fallen = app::ChooseBotGoal(view, {.harvesting = engine::Vector3(7.0f, 0.0f, 0.0f)});
+    EXPECT_EQ(fallen.target, engine::Vector3(3.0f, 0.0f, 0.0f)) << "once it is gone, the nearest again";
+}
+
 TEST(ChooseBotGoal, TheFirstSpotThatWantsAnythingIsTheGoal) {
     BotView view = Island({}, {{"Wood", 10}});
     view.deliverySpots = {{{1.0f, 0.0f, 0.0f}, {{"Wood", 0}}}, {{2.0f, 0.0f, 0.0f}, {{"Wood", 4}}},
