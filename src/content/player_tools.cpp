@@ -35,9 +35,10 @@ constexpr Vector3 ShoulderPosition{0.38f, 1.0f, 0.0f};
 constexpr Vector3 HandOffset{0.04f, -0.28f, 0.12f};
 // Tools rest tipped up and out in the hand.
 constexpr Vector3 ToolGrip{-35.0f, 10.0f, 0.0f};
-// Harvestables the player stops beside are seen in a cone ahead; the hit itself reaches further.
-constexpr float ScanRange = 1.6f;
-constexpr float ScanAngle = 120.0f;
+// Harvestables the player stops beside are seen as far as the hit reaches, in a cone ahead (the hit
+// itself sweeps wider), so that stopping next to a tree is enough to start chopping.
+constexpr float ScanRange = 2.0f;
+constexpr float ScanAngle = 150.0f;
 
 struct ToolModel {
     const char* weaponName;
