@@ -2,9 +2,11 @@
 // player and picked up: every sixth frame an item of the next kind (wood, stone, coin) drops, jumps
 // out, lands, is touched by the player's collector, flies in and goes back to its pool, so about a
 // dozen items are under way at any moment. With and without the pick-up notes over the player.
+// And the harvesting loop at its busiest: fifty item objects at once, with the notes on.
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -21,6 +23,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/physics/sphere_collider.h"
+#include "game/items/collectible_item.h"
 #include "engine/platform/preference_store.h"
 #include "game/data/game_data_controller.h"
 #include "game/items/bag_controller.h"
@@ -77,12 +80,25 @@ struct ItemLoop {
         runtime.Scenes().EndBatch();
     }
 
-    void Step(int frame) {
-        if (frame % DropEvery == 0) {
-            const game::ItemType& item = *design->GetItemList().Items[static_cast<std::size_t>(frame / DropEvery) % 3];
-            services->SpawnCollectibleItem(item, 1, engine::Vector3(0.5f, 0.0f, 0.0f), false);
+    [[nodiscard]] const game::ItemType& Kind(int index) const {
+        return *design->GetItemList().Items[static_cast<std::size_t>(index) % 3];
+    }
+
+    void Step(int frame, int dropEvery = DropEvery) {
+        if (frame % dropEvery == 0) {
+            services->SpawnCollectibleItem(Kind(frame / dropEvery), 1, engine::Vector3(0.5f, 0.0f, 0.0f), false);
         }
         runtime.Step(Frame);
+    }
+
+    // Item objects in the scene, lying, jumping or flying; idle pooled ones are inactive and not counted.
+    [[nodiscard]] int ItemsInPlay() {
+        int count = 0;
+        scene.GetRootObjects(roots);
+        for (const engine::GameObject* root : roots) {
+            count += root->ActiveInHierarchy() && root->GetComponent<game::CollectibleItem>() != nullptr ? 1 : 0;
+        }
+        return count;
     }
 
     ScratchStore store;
@@ -93,6 +109,7 @@ struct ItemLoop {
     engine::Scene& scene = runtime.Scenes().CreateScene("Game");
     game::GameController* services = nullptr;
     engine::GameObject* player = nullptr;
+    std::vector<engine::GameObject*> roots;
 };
 
 void RunLoop(benchmark::State& state, bool withNotes) {
@@ -111,6 +128,31 @@ void RunLoop(benchmark::State& state, bool withNotes) {
     state.counters["wood collected/frame"] =
         static_cast<double>(game::BagController::Instance()->GetItemCount("Wood") - collectedBefore) / frames;
 }
+
+// 21 of the fifty lie ready out of the collector's reach all along (they never expire); one drops at
+// the player's feet every third frame, which keeps the rest jumping out, landing and flying in.
+constexpr int LyingItems = 21;
+constexpr int BusyDropEvery = 3;
+
+void BM_FiftyItemsInPlay(benchmark::State& state) {
+    ItemLoop loop(true);
+    for (int i = 0; i < LyingItems; ++i) {
+        const float offset = static_cast<float>(i % 5) * 1.5f;
+        loop.services->SpawnCollectibleItem(loop.Kind(i), 1, engine::Vector3(20.0f + offset, 0.0f, offset), true);
+    }
+    int frame = 0;
+    for (; frame < WarmUpFrames; ++frame) {
+        loop.Step(frame, BusyDropEvery);
+    }
+    bench_support::TakeAllocationCount();
+    for (auto _ : state) {
+        loop.Step(frame++, BusyDropEvery);
+    }
+    state.counters["allocations/frame"] = static_cast<double>(bench_support::TakeAllocationCount()) /
+                                          static_cast<double>(state.iterations());
+    state.counters["items in play"] = loop.ItemsInPlay();
+}
+BENCHMARK(BM_FiftyItemsInPlay)->Unit(benchmark::kMicrosecond);
 
 void BM_DropAndCollect(benchmark::State& state) { RunLoop(state, false); }
 BENCHMARK(BM_DropAndCollect)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/core/template.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -44,6 +45,7 @@ protected:
     engine::GameObject& player = scene.CreateGameObject("Player");
     content::PlayerHud hud = content::BuildPlayerHud(player);
     game::ItemType wood{.ItemIcon = "wood", .ItemName = "Wood"};
+    game::ItemType stone{.ItemIcon = "stone", .ItemName = "Stone"};
 };
 
 TEST_F(PlayerHudTest, TheLabelStandsOverThePlayerFacingTheCameraWhicheverWayThePlayerTurns) {
@@ -96,6 +98,31 @@ TEST_F(PlayerHudTest, PickUpNotesAndNoticesFloatAboveTheLabelAndGoByThemselves) 
 
     const int frames = FramesUntilEmpty(120);
     EXPECT_GT(frames, 30);
+    EXPECT_LE(frames, 70);
+}
+
+TEST_F(PlayerHudTest, ANoteBackFromItsPoolStartsOverWithTheNewItemAndNothingOfItsLastLife) {
+    Quillon::UI::AnimatedInfoPanel& panel = *hud.animatedInfoPanel;
+    const engine::Template noteTemplate = content::CollectingItemInfoTemplate();
+    Quillon::UI::AnimatedInfo* first = panel.CreateInfo(noteTemplate);
+    ASSERT_NE(first, nullptr);
+    first->GetGameObject().GetComponent<game::CollectingItemDisplay>()->Set(wood, 3);
+    ASSERT_GT(FramesUntilEmpty(120), 0);
+    const engine::Transform& body = first->GetTransform().GetChild(0);
+    ASSERT_LT(first->GetGameObject().GetComponent<engine::CanvasGroup>()->Alpha(), 0.2f) << "it faded out";
+
+    Quillon::UI::AnimatedInfo* again = panel.CreateInfo(noteTemplate);
+    ASSERT_EQ(again, first) << "the ended note is taken again";
+    auto* display = again->GetGameObject().GetComponent<game::CollectingItemDisplay>();
+    display->Set(stone, 12);
+    runtime.Step(Frame);
+    EXPECT_EQ(display->countText->GetText(), "+12");
+    EXPECT_EQ(display->icon->Sprite(), "stone");
+    EXPECT_FLOAT_EQ(again->GetGameObject().GetComponent<engine::CanvasGroup>()->Alpha(), 1.0f);
+    EXPECT_LT(body.LocalScale().x, 0.9f) << "it pops up from small again";
+    EXPECT_LT(body.LocalPosition().y, 10.0f) << "it rises from the label again";
+    const int frames = FramesUntilEmpty(120);
+    EXPECT_GT(frames, 30) << "a whole life";
     EXPECT_LE(frames, 70);
 }
 

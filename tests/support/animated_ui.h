@@ -17,6 +17,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/ui/animated_info.h"
 #include "framework/ui/ui_panel.h"
 
 namespace test_support {
@@ -60,6 +61,11 @@ inline std::shared_ptr<const engine::AnimatorController> TriggerController(const
     auto controller = engine::AnimatorController::Create(definition);
     EXPECT_NE(controller, nullptr);
     return controller;
+}
+
+// An info that is showing: ended or capped infos go back to their pool, inactive.
+[[nodiscard]] inline bool OnScreen(const engine::Ref<Quillon::UI::AnimatedInfo>& info) {
+    return info && info->GetGameObject().ActiveInHierarchy();
 }
 
 [[nodiscard]] inline bool Plays(const engine::Animator& animator, const std::string& state) {

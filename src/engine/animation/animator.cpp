@@ -31,6 +31,21 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> newContro
     }
 }
 
+void Animator::Rewind() {
+    if (advancing) {
+        Log::Error("animator: it cannot be rewound from a state behaviour or an animation event");
+        return;
+    }
+    if (!controller) {
+        return;
+    }
+    // Refilled in place, so the values keep their storage.
+    parameters.Reset(*controller);
+    for (AnimatorLayer& layer : layers) {
+        layer.Restart();
+    }
+}
+
 const AnimatorLayer* Animator::Layer(int layer) const {
     if (layer < 0 || layer >= LayerCount()) {
         return nullptr;

@@ -27,6 +27,9 @@ public:
     // Starts over: default states, default parameter values, new state behaviours.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     [[nodiscard]] const std::shared_ptr<const AnimatorController>& Controller() const { return controller; }
+    // Starts the same controller over, default states and parameter values, keeping what was made for it
+    // (layers, state behaviours, bound objects): a reused object replays its animation without allocating.
+    void Rewind();
 
     // Multiplies the time of every layer and transition; 0 freezes the animation.
     [[nodiscard]] float Speed() const { return speed; }

@@ -28,6 +28,15 @@ AnimatorLayer::AnimatorLayer(const AnimatorController::Layer& definition, int in
     }
 }
 
+void AnimatorLayer::Restart() {
+    current = Playhead{definition->defaultState};
+    next = Playhead{};
+    inTransition = false;
+    entered = false;
+    transitionElapsed = 0.0f;
+    transitionDuration = 0.0f;
+}
+
 void AnimatorLayer::Step(Animator& animator, AnimatorParameters& parameters, float deltaSeconds) {
     if (!entered) {
         entered = true;

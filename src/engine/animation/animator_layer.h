@@ -28,6 +28,8 @@ public:
     // One frame of `deltaSeconds` (the animator's speed already applied): advances the playheads, fires
     // the clip events passed, finishes or takes a transition and calls the state behaviours.
     void Step(Animator& animator, AnimatorParameters& parameters, float deltaSeconds);
+    // Back to the default state, entered again on the next Step; the state behaviours are kept.
+    void Restart();
 
     [[nodiscard]] const AnimatorController::Layer& Definition() const { return *definition; }
     [[nodiscard]] const Playhead& Current() const { return current; }

@@ -45,6 +45,13 @@ void AddQuad(ImageShape& shape, const Rect& rect) {
 
 } // namespace
 
+void Image::SetSprite(std::string_view value) {
+    if (value != sprite) {
+        sprite.assign(value);
+        NoteChange(CanvasChange::Look);
+    }
+}
+
 void Image::SetFillAmount(float value) { Change(fillAmount, std::clamp(value, 0.0f, 1.0f)); }
 
 void Image::GetShape(ImageShape& shape) const {

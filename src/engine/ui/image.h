@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/ui/graphic.h"
@@ -32,7 +33,8 @@ class Image : public Graphic {
 public:
     // Sprites are named; the renderer looks the name up. Empty draws the plain colour.
     [[nodiscard]] const std::string& Sprite() const { return sprite; }
-    void SetSprite(std::string value) { Change(sprite, value); }
+    // Kept in the image's own storage, so that a name that fits what it held before allocates nothing.
+    void SetSprite(std::string_view value);
     [[nodiscard]] ImageType Type() const { return type; }
     void SetType(ImageType value) { Change(type, value); }
     [[nodiscard]] engine::FillMethod FillMethod() const { return fillMethod; }

@@ -57,16 +57,22 @@ std::optional<Color> ParseHex(std::string_view digits) {
     return Color{Channel(value, 24), Channel(value, 16), Channel(value, 8), Channel(value, 0)};
 }
 
-// Appends text in a colour, joining it to the last run when the colour is the same.
-void Append(std::vector<TextRun>& runs, std::string_view text, const std::optional<Color>& color) {
+// Appends text in a colour after the first `used` runs, joining it to the last of them when the colour
+// is the same, else writing over the next run kept from before.
+void Append(std::vector<TextRun>& runs, std::size_t& used, std::string_view text, const std::optional<Color>& color) {
     if (text.empty()) {
         return;
     }
-    if (!runs.empty() && runs.back().color == color) {
-        runs.back().text.append(text);
-    } else {
-        runs.push_back(TextRun{std::string(text), color});
+    if (used > 0 && runs[used - 1].color == color) {
+        runs[used - 1].text.append(text);
+        return;
     }
+    if (used == runs.size()) {
+        runs.emplace_back();
+    }
+    runs[used].text.assign(text);
+    runs[used].color = color;
+    ++used;
 }
 
 } // namespace
@@ -84,13 +90,13 @@ std::optional<Color> ParseRichTextColor(std::string_view value) {
 }
 
 void ParseRichText(std::string_view source, std::vector<TextRun>& runs) {
-    runs.clear();
+    std::size_t used = 0;
     std::vector<Color> open;
     auto current = [&open]() { return open.empty() ? std::optional<Color>() : std::optional<Color>(open.back()); };
     std::size_t plainStart = 0;
     std::size_t i = 0;
     // Plain text up to `i` goes out before a tag takes effect.
-    auto flush = [&]() { Append(runs, source.substr(plainStart, i - plainStart), current()); };
+    auto flush = [&]() { Append(runs, used, source.substr(plainStart, i - plainStart), current()); };
     while (i < source.size()) {
         const std::string_view rest = source.substr(i);
         if (rest.starts_with(kClose) && !open.empty()) {
@@ -115,6 +121,7 @@ void ParseRichText(std::string_view source, std::vector<TextRun>& runs) {
         ++i;
     }
     flush();
+    runs.resize(used);
 }
 
 } // namespace engine

@@ -21,7 +21,8 @@ struct TextRun {
 // <color=name> with an HTML colour name (red, green, blue ...), each closed by </color>; tags nest,
 // and a tag left open colours the rest of the text. Anything else that looks like a tag, a malformed
 // colour or a </color> with nothing open, is kept as plain text. Empty runs are dropped and
-// neighbours of the same colour are joined.
+// neighbours of the same colour are joined. The runs already in `runs` are written over, so that a
+// label set again and again keeps their storage.
 void ParseRichText(std::string_view source, std::vector<TextRun>& runs);
 
 // The colour a rich-text colour value names, if any.

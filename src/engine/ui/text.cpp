@@ -1,14 +1,12 @@
 #include "engine/ui/text.h"
 
-#include <utility>
-
 namespace engine {
 
-void Text::SetText(std::string value) {
+void Text::SetText(std::string_view value) {
     if (value == text) {
         return;
     }
-    text = std::move(value);
+    text.assign(value);
     Parse();
 }
 
@@ -30,9 +28,11 @@ void Text::Parse() {
         ParseRichText(text, runs);
         return;
     }
-    runs.clear();
+    // Over the run already there, so that its string keeps its storage.
+    runs.resize(text.empty() ? 0 : 1);
     if (!text.empty()) {
-        runs.push_back(TextRun{text, std::nullopt});
+        runs.front().text.assign(text);
+        runs.front().color.reset();
     }
 }
 

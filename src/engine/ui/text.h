@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/graphic.h"
@@ -14,7 +15,8 @@ namespace engine {
 class Text : public Graphic {
 public:
     [[nodiscard]] const std::string& GetText() const { return text; }
-    void SetText(std::string value);
+    // Kept in the label's own storage: a text that fits what it held before allocates nothing.
+    void SetText(std::string_view value);
     [[nodiscard]] int FontSize() const { return fontSize; }
     void SetFontSize(int value) { Change(fontSize, value); }
     [[nodiscard]] TextAnchor Alignment() const { return alignment; }

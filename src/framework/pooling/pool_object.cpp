@@ -30,9 +30,10 @@ void PoolObject::BindTo(SceneObjectPool::Pool& home, const engine::Ref<SceneObje
     isReturned = true;
 }
 
-void PoolObject::Spawn() {
+void PoolObject::Spawn(engine::Transform* parent) {
     isReturned = false;
-    GetTransform().SetParent(nullptr);
+    // At the root a copy keeps where it lay; under a parent, the local placement it was built with.
+    GetTransform().SetParent(parent, parent == nullptr);
     onSpawnEvent.Invoke();
     OnSpawn();
     GetGameObject().SetActive(true);

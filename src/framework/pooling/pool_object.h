@@ -29,7 +29,7 @@ private:
     friend class SceneObjectPool::Pool;
 
     void BindTo(SceneObjectPool::Pool& home, const engine::Ref<SceneObjectPool>& homeOwner);
-    void Spawn();
+    void Spawn(engine::Transform* parent);
 
     SceneObjectPool::Pool* pool = nullptr;
     // Owns `pool`; checked before `pool` is touched, since a taken copy can outlive it.

@@ -27,7 +27,7 @@ void SceneObjectPool::Pool::Initialize(SceneObjectPool& poolOwner) {
     }
 }
 
-PoolObject* SceneObjectPool::Pool::Take() {
+PoolObject* SceneObjectPool::Pool::Take(engine::Transform* parent) {
     DropDestroyed();
     if (stack.empty()) {
         if (!AllowNewInstance || MakeCopy() == nullptr) {
@@ -37,7 +37,7 @@ PoolObject* SceneObjectPool::Pool::Take() {
     }
     PoolObject* copy = stack.back().Get();
     stack.pop_back();
-    copy->Spawn();
+    copy->Spawn(parent);
     return copy;
 }
 

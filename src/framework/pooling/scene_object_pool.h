@@ -23,8 +23,9 @@ public:
     public:
         Pool(std::string poolName, engine::Template resource, int instanceCount, bool allowNewInstance);
 
-        // An idle copy, made active at the scene root; none when the pool is empty and may not grow.
-        PoolObject* Take();
+        // An idle copy, made active at the scene root, or under `parent` keeping the local placement it was
+        // built with (so that it never wakes outside its place); none when the pool is empty and may not grow.
+        PoolObject* Take(engine::Transform* parent = nullptr);
 
         // Also the name of the container object.
         std::string PoolName;

@@ -15,6 +15,8 @@ void AnimatedInfo::Awake() { animator = ComponentRef<engine::Animator>(GetGameOb
 
 engine::Routine AnimatedInfo::IPlay(engine::Ref<AnimatedInfoPanel> controller) {
     if (engine::Animator* live = animator.Get()) {
+        // A copy back from its pool starts its animation from the beginning again.
+        live->Rewind();
         live->SetSpeed(animationSpeed);
         live->SetTrigger(animationTriggerName);
     }

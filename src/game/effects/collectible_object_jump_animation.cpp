@@ -89,6 +89,9 @@ void CollectibleObjectJumpAnimation::Update() {
     spinning->GetTransform().SetLocalEulerAngles(bodyAngles);
 }
 
-void CollectibleObjectJumpAnimation::OnDestroy() { sequence.Kill(); }
+void CollectibleObjectJumpAnimation::OnDestroy() {
+    sequence.Kill();
+    EffectAnimationBase::OnDestroy();
+}
 
 } // namespace game

@@ -15,6 +15,7 @@ public:
     engine::Event<> OnCompleted;
 
 protected:
+    void OnDestroy() override;
     void AnimationCompleted() { OnCompleted.Invoke(); }
 
     // Takes `next` as the running effect and raises OnCompleted when it ends. The effect still running

@@ -1,7 +1,8 @@
 #include "game/screens/collecting_item_display.h"
 
-#include <string>
-#include <utility>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 namespace game {
 
@@ -10,10 +11,10 @@ void CollectingItemDisplay::Set(const ItemType& item, int count) {
         image->SetSprite(item.ItemIcon);
     }
     if (engine::Text* label = countText.Get()) {
-        // Appended rather than "+" + text, which GCC 12's optimiser misreads as an overlapping copy.
-        std::string text = "+";
-        text += std::to_string(count);
-        label->SetText(std::move(text));
+        // Written in place: a note shows on every pick-up and must not allocate.
+        std::array<char, 16> text{'+'};
+        const auto written = std::to_chars(text.data() + 1, text.data() + text.size(), count);
+        label->SetText(std::string_view(text.data(), static_cast<std::size_t>(written.ptr - text.data())));
     }
 }
 

@@ -34,9 +34,8 @@ TEST(AnimatedInfo, EndsItselfOnceItsAnimationHasPlayedAtItsSpeed) {
         InfoScene scene;
         AnimatedInfo* created = scene.panel.CreateInfo(InfoTemplate(speed));
         ASSERT_NE(created, nullptr);
-        // Held weakly: the info is freed by the end of the frame it ends in.
         const engine::Ref<AnimatedInfo> info = created->SelfRef<AnimatedInfo>();
-        const int frames = test_support::StepUntil([&info] { return !info; });
+        const int frames = test_support::StepUntil([&info] { return !test_support::OnScreen(info); });
         EXPECT_NEAR(static_cast<float>(frames) * test_support::Frame, 0.5f / speed, 3.0f * test_support::Frame);
         EXPECT_EQ(scene.panel.GetTransform().ChildCount(), 0u);
     }
@@ -46,11 +45,11 @@ TEST(AnimatedInfo, AnInfoThatNeverEndsItsAnimationStaysOnScreenAndInItsGroup) {
     InfoScene scene;
     const engine::Ref<AnimatedInfo> frozen = scene.panel.CreateInfo(InfoTemplate(0.0f))->SelfRef<AnimatedInfo>();
     scene.ui.Step(300);
-    ASSERT_TRUE(frozen);
+    ASSERT_TRUE(test_support::OnScreen(frozen));
     // Still counted: a cap of one makes room by removing it.
     scene.panel.CreateInfo(InfoTemplate(1.0f), 1);
     scene.ui.Step();
-    EXPECT_FALSE(frozen);
+    EXPECT_FALSE(test_support::OnScreen(frozen));
 }
 
 } // namespace
