@@ -3,23 +3,14 @@
 #include <vector>
 
 #include "content/hex_grid.h"
+#include "content/standing_placement.h"
 #include "engine/math/vector.h"
 
 namespace content {
 
-enum class TileSide { Sandy, Rocky };
-
 struct TilePlacement {
     HexCoord coord;
     TileSide side = TileSide::Sandy;
-};
-
-// Something standing on a tile: `offset` from the tile's centre in X and Z, turned `yaw` degrees.
-struct StandingPlacement {
-    HexCoord tile;
-    engine::Vector2 offset{0.0f};
-    float yaw = 0.0f;
-    float scale = 1.0f;
 };
 
 // The fixed layout of the first island: its tiles, what stands on them and where the player starts.

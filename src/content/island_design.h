@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "content/first_island.h"
 #include "content/hex_grid.h"
+#include "content/standing_placement.h"
 #include "engine/math/vector.h"
 #include "game/design/item_info.h"
 #include "game/design/item_type.h"

@@ -294,8 +294,10 @@ protected:
     void SetUp() override {
         data = content::LoadDesignData(ISLEWRIGHT_CONTENT_DIR);
         ASSERT_TRUE(data.Succeeded()) << testing::PrintToString(data.Errors);
+        const test_support::LogCapture log;
         islands = content::LoadIslands(ISLEWRIGHT_CONTENT_DIR, *data.Data);
         ASSERT_TRUE(islands.Succeeded()) << testing::PrintToString(islands.Errors);
+        EXPECT_FALSE(log.Has(engine::LogLevel::Warning)) << "no unknown fields or sections either";
     }
 
     content::DesignDataLoadResult data;
