@@ -1,0 +1,34 @@
+#include "game/buildings/worker_hut_building.h"
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+#include "game/buildings/building_controller.h"
+
+namespace game {
+
+BuildingController* WorkerHutBuilding::Building() const { return buildingController.Get(); }
+
+void WorkerHutBuilding::Awake() {
+    if (auto* found = GetGameObject().GetComponent<BuildingController>()) {
+        buildingController = found->SelfRef<BuildingController>();
+        found->OnInitCompletedEvent().AddListener([this] { CreateWorker(); });
+    } else {
+        engine::Log::Error("worker hut \"" + GetGameObject().Name() + "\": no building on its object");
+    }
+}
+
+void WorkerHutBuilding::CreateWorker() {
+    // The building raises its event once; the guard keeps a hut at one worker whatever calls come.
+    if (worker.Get() != nullptr || !workerControllerTemplate.IsValid()) {
+        return;
+    }
+    engine::GameObject& created = engine::Object::Instantiate(workerControllerTemplate);
+    if (const engine::GameObject* spawn = spawnPoint.Get()) {
+        created.GetTransform().SetPosition(spawn->GetTransform().Position());
+    }
+    worker = created.SelfRef();
+    OnWorkerCreated.Invoke(created);
+}
+
+} // namespace game
