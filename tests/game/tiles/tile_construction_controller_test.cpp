@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_source_mesh.h"
+#include "engine/navigation/nav_mesh_surface.h"
 #include "tile_scene.h"
 
 namespace {
@@ -146,6 +149,27 @@ TEST_F(TileConstructionTest, RestoredRecordHoldingEverythingFinishesAtSetUp) {
     EXPECT_EQ(world.data.CompletedTileList, std::vector<std::string>{"Isle/North"});
     RunFor(1.0f);
     EXPECT_TRUE(neighbour.IsConstructionState());
+}
+
+TEST_F(TileConstructionTest, FinishedTileBecomesWalkableAtOnce) {
+    auto& surface = island.AddComponent<engine::NavMeshSurface>();
+    game::TileController& tile = MakeTile("North", 1, 1);
+    // A 4 by 4 floor from the tile's corner.
+    tile.TileMeshes()[0]->GetGameObject().AddComponent<engine::NavMeshSourceMesh>(
+        std::vector<engine::Vector3>{{0, 0, 0}, {0, 0, 4}, {4, 0, 4}, {4, 0, 0}}, std::vector<int>{0, 1, 2, 0, 2, 3});
+    tile.InitDisable();
+    surface.BuildNavMesh();
+    const auto walkable = [] {
+        engine::NavMeshHit hit;
+        return engine::NavMesh::SamplePosition({2.0f, 0.0f, 2.0f}, hit, 0.2f, engine::NavMesh::AllAreas);
+    };
+    EXPECT_FALSE(walkable()) << "a hidden tile is no floor";
+
+    tile.SetConstructionState();
+    runtime.Step(Frame);
+    Deliver(tile, a, 1);
+    RunFor(game::TileConstructionController::GrowSeconds + 0.1f);
+    EXPECT_TRUE(walkable());
 }
 
 TEST_F(TileConstructionTest, TileRemovedWhileGrowingEndsTheGrowthQuietly) {
