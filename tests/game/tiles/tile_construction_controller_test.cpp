@@ -1,11 +1,14 @@
 #include "game/tiles/tile_construction_controller.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/core/object.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_source_mesh.h"
@@ -85,6 +88,14 @@ TEST_F(TileConstructionTest, ThreePiecesGrowOneAfterAnotherThenNeighboursAreOffe
                                              "end Piece1", "end Piece2", "offered"}));
     for (const engine::Ref<game::TileMesh>& piece : tile.TileMeshes()) {
         EXPECT_FLOAT_EQ(piece->GetGameObject().GetTransform().LocalScale().x, 1.0f);
+    }
+    // The sound once per piece, as each starts to grow.
+    const auto& backend =
+        dynamic_cast<const engine::SilentAudioBackend&>(runtime.Service<engine::AudioSystem>().Backend());
+    ASSERT_EQ(backend.Played().size(), 3u);
+    for (std::size_t index = 1; index < 3; ++index) {
+        EXPECT_EQ(backend.Played()[index].clipName, "grow");
+        EXPECT_NEAR(backend.Played()[index].time - backend.Played()[index - 1].time, growth, 2 * Frame);
     }
 
     // The site stays a little, then goes.

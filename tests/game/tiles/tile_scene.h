@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/platform/haptics.h"
@@ -43,6 +45,9 @@ inline engine::Template SiteTemplate() {
                 auto& requirement = root.AddComponent<game::TileItemRequirementController>();
                 requirement.itemReceiver = receiver.SelfRef<game::ItemReceiver>();
                 auto& site = root.AddComponent<game::TileConstructionController>();
+                auto& sound = root.AddComponent<engine::AudioSource>();
+                sound.SetClip(std::make_shared<const engine::AudioClip>("grow", std::vector<float>(441, 0.1f)));
+                site.completedSound = sound.SelfRef<engine::AudioSource>();
                 engine::GameObject& body = root.GetScene().CreateGameObject("Body", &root.GetTransform());
                 site.body = body.SelfRef();
             }};
