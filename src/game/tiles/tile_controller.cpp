@@ -25,7 +25,8 @@ void TileController::InitDisable() {
 }
 
 void TileController::InitConstructionState(const TileConstructionData& data) {
-    if (construction) {
+    // A damaged record may list a finished tile as under construction too: it stays finished.
+    if (construction || isCompleted) {
         return;
     }
     engine::GameObject* body = constructionBody.Get();
@@ -50,6 +51,12 @@ void TileController::InitConstructionState(const TileConstructionData& data) {
 }
 
 void TileController::InitCompletedState() {
+    // Finished wins over a construction record restored before it.
+    if (TileConstructionController* site = construction.Get()) {
+        engine::Object::Destroy(site->GetGameObject());
+        construction.Reset();
+    }
+    isConstructionState = false;
     SetPiecesActive(true);
     isCompleted = true;
 }

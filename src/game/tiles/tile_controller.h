@@ -47,9 +47,10 @@ public:
 
     // Start-up: hides every piece unless the tile is fixed.
     void InitDisable();
-    // Start-up and offers: makes the construction site for the record, once.
+    // Start-up and offers: makes the construction site for the record, once, unless the tile is finished.
     void InitConstructionState(const TileConstructionData& data);
-    // Start-up: shows the finished tile at once, with no events and no neighbours offered.
+    // Start-up: shows the finished tile at once, with no events and no neighbours offered; a site
+    // restored for it from a damaged record goes.
     void InitCompletedState();
     // Offers the tile for construction unless it is finished or offered already; the record comes from
     // the world (a saved one, or a new empty one).

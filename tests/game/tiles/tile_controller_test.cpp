@@ -98,6 +98,24 @@ TEST_F(TileControllerTest, RestoredFinishedTileShowsAtOnceAndStaysQuiet) {
     EXPECT_TRUE(world.data.TileConstructionList.empty());
 }
 
+TEST_F(TileControllerTest, RecordListingATileBothUnderConstructionAndFinishedRestoresItFinished) {
+    game::TileController& tile = MakeTile("North", 1, 5);
+    world.data.TileConstructionList.push_back({"Isle/North", {}});
+    world.data.CompletedTileList.push_back("Isle/North");
+    tile.InitDisable();
+    // In the world's start-up order: construction records first, then completed keys.
+    tile.InitConstructionState(world.data.TileConstructionList[0]);
+    tile.InitCompletedState();
+    tile.InitConstructionState(world.data.TileConstructionList[0]);
+    RunFor(Frame);
+
+    EXPECT_TRUE(tile.IsCompleted());
+    EXPECT_FALSE(tile.IsConstructionState());
+    EXPECT_EQ(tile.Construction(), nullptr);
+    EXPECT_EQ(tile.constructionBody->GetTransform().ChildCount(), 0u) << "the restored site is gone";
+    EXPECT_EQ(PiecesActive(tile), std::vector<bool>{true});
+}
+
 TEST_F(TileControllerTest, FinishingOffersNeighboursAndReadiesBuildingsInOrder) {
     game::TileController& tile = MakeTile("North", 1, 5);
     game::TileController& east = MakeTile("East", 1, 5);
