@@ -1,0 +1,25 @@
+#include "game/world/tile_records.h"
+
+#include <algorithm>
+
+#include "game/world/record_lookup.h"
+
+namespace game {
+
+TileConstructionData& GetTileData(WorldData& data, const std::string& key) {
+    return FindOrAddRecord(data.TileConstructionList, &TileConstructionData::Key, key);
+}
+
+bool IsTileCompleted(const WorldData& data, const std::string& key) {
+    return std::find(data.CompletedTileList.begin(), data.CompletedTileList.end(), key) != data.CompletedTileList.end();
+}
+
+void SetCompletedTile(WorldData& data, const std::string& key) {
+    if (IsTileCompleted(data, key)) {
+        return;
+    }
+    std::erase_if(data.TileConstructionList, [&key](const TileConstructionData& record) { return record.Key == key; });
+    data.CompletedTileList.push_back(key);
+}
+
+} // namespace game
