@@ -5,15 +5,18 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "engine/platform/date_time.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/boats/boat_manager.h"
 #include "game/characters/character_controller.h"
 #include "game/data/game_data_controller.h"
+#include "game/items/permanent_collectible_item.h"
 #include "game/world/building_records.h"
 #include "game/world/i_world_building.h"
 #include "game/world/i_world_tile.h"
+#include "game/world/production_records.h"
 #include "game/world/tile_records.h"
 
 namespace game {
@@ -62,6 +65,24 @@ bool Register(std::map<std::string, engine::Ref<engine::Component>>& registry, c
     return true;
 }
 
+// Saved construction records first, then completions, each in list order; keys without a registered
+// object are skipped and stay in the record. By index: an object restoring itself may look records up,
+// which must not invalidate the walk.
+template <typename Registered, typename Record>
+void RestoreSaved(const std::map<std::string, engine::Ref<engine::Component>>& registry, std::vector<Record>& records,
+                  const std::vector<std::string>& completed) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (Registered* registered = Resolve<Registered>(registry, records[i].Key)) {
+            registered->InitConstructionState(records[i]);
+        }
+    }
+    for (std::size_t i = 0; i < completed.size(); ++i) {
+        if (Registered* registered = Resolve<Registered>(registry, completed[i])) {
+            registered->InitCompletedState();
+        }
+    }
+}
+
 [[nodiscard]] const std::string& KindName(const MapObject& mapObject) {
     static const std::string unnamed;
     return mapObject.ObjectType != nullptr ? mapObject.ObjectType->ObjectName : unnamed;
@@ -96,12 +117,16 @@ void WorldController::Start() {
         data.CurrentIslandIndex = startIslandIndex;
     }
     RegisterBuildings();
-    RestoreBuildings();
+    RestoreSaved<IWorldBuilding>(buildings, data.BuildingConstructionList, data.CompletedBuildingList);
     RegisterMapObjects();
     RegisterTiles();
-    RestoreTiles();
+    RestoreSaved<IWorldTile>(tiles, data.TileConstructionList, data.CompletedTileList);
     onStartMissions.Invoke();
     BuildNavMeshes();
+    // By index: the list is the record's own, and a restored item may write to it when picked up.
+    for (std::size_t i = 0; i < data.PermanentItems.size(); ++i) {
+        RestorePermanentItem(data.PermanentItems[i]);
+    }
     const int island = ValidIslandIndex(Data().CurrentIslandIndex);
     PlacePlayer(island);
     SetIsland(island);
@@ -113,22 +138,6 @@ void WorldController::RegisterBuildings() {
     for (IWorldBuilding* building : found) {
         building->InitDisabledState();
         Register(buildings, building->BuildingKey(), *building, "building");
-    }
-}
-
-void WorldController::RestoreBuildings() {
-    WorldData& data = Data();
-    // By index: a building restoring itself may look records up, which must not invalidate the walk.
-    for (std::size_t i = 0; i < data.BuildingConstructionList.size(); ++i) {
-        BuildingConstructionData& record = data.BuildingConstructionList[i];
-        if (IWorldBuilding* building = Building(record.Key)) {
-            building->InitConstructionState(record);
-        }
-    }
-    for (std::size_t i = 0; i < data.CompletedBuildingList.size(); ++i) {
-        if (IWorldBuilding* building = Building(data.CompletedBuildingList[i])) {
-            building->InitCompletedState();
-        }
     }
 }
 
@@ -150,20 +159,35 @@ void WorldController::RegisterTiles() {
     }
 }
 
-void WorldController::RestoreTiles() {
-    WorldData& data = Data();
-    for (std::size_t i = 0; i < data.TileConstructionList.size(); ++i) {
-        TileConstructionData& record = data.TileConstructionList[i];
-        if (IWorldTile* tile = Tile(record.Key)) {
-            tile->InitConstructionState(record);
-        }
-    }
-    for (std::size_t i = 0; i < data.CompletedTileList.size(); ++i) {
-        if (IWorldTile* tile = Tile(data.CompletedTileList[i])) {
-            tile->InitCompletedState();
-        }
-    }
+BuildingConstructionData& WorldController::GetBuildingData(const std::string& key) {
+    return game::GetBuildingData(Data(), key);
 }
+
+TileConstructionData& WorldController::GetTileData(const std::string& key) { return game::GetTileData(Data(), key); }
+
+WorkerData& WorldController::GetWorkerData(const std::string& buildKey, const ItemType& workerItem) {
+    return game::GetWorkerData(Data(), buildKey, workerItem);
+}
+
+StorageData& WorldController::GetStorageData(const std::string& buildKey, const ItemType& storedItem) {
+    return game::GetStorageData(Data(), buildKey, storedItem);
+}
+
+FactoryData& WorldController::GetFactoryData(const std::string& buildKey) {
+    return game::GetFactoryData(Data(), buildKey, engine::DateTime::UtcNowTicks());
+}
+
+ItemGeneratorData& WorldController::GetItemGenertorData(const std::string& buildKey) {
+    return game::GetItemGenertorData(Data(), buildKey, engine::DateTime::UtcNowTicks());
+}
+
+BuildingState WorldController::GetBuildingState(const std::string& key) { return game::GetBuildingState(Data(), key); }
+
+bool WorldController::IsCompleted(const std::string& key) { return game::IsBuildingCompleted(Data(), key); }
+
+void WorldController::SetCompletedBuilding(const std::string& key) { game::SetCompletedBuilding(Data(), key); }
+
+void WorldController::SetCompletedTile(const std::string& key) { game::SetCompletedTile(Data(), key); }
 
 IWorldBuilding* WorldController::Building(const std::string& key) const {
     return Resolve<IWorldBuilding>(buildings, key);

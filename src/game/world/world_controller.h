@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/tween/tween.h"
 #include "game/data/world_data.h"
+#include "game/design/item_type.h"
 #include "game/world/building_lookup.h"
 #include "game/world/island_controller.h"
 #include "game/world/map_object.h"
@@ -24,7 +25,8 @@ class IWorldTile;
 
 // The registry of the world: its buildings, tiles, islands and map objects, all laid out under this
 // component's object. At start it puts every building and tile into its saved state, builds the
-// navigation meshes, places the player on the current island and switches to it. Everything else
+// navigation meshes, re-creates the saved permanent items, places the player on the current island and
+// switches to it. Everything else
 // reaches its saved record through the lookups here, which create a record the first time it is asked
 // for.
 class WorldController : public engine::Behaviour, public IBuildingLookup {
@@ -49,6 +51,20 @@ public:
     // The saved world of the loaded record. Without a record (logged once) a detached empty world,
     // so callers always have one; nothing in it is saved.
     [[nodiscard]] WorldData& Data();
+
+    // The saved records of the world, found by key and created on first use (see the record files
+    // for the rules). A record's address is good only until its list changes: look it up again.
+    [[nodiscard]] BuildingConstructionData& GetBuildingData(const std::string& key);
+    [[nodiscard]] TileConstructionData& GetTileData(const std::string& key);
+    [[nodiscard]] WorkerData& GetWorkerData(const std::string& buildKey, const ItemType& workerItem);
+    [[nodiscard]] StorageData& GetStorageData(const std::string& buildKey, const ItemType& storedItem);
+    // A new record is stamped with the present UTC time, so it has produced nothing yet.
+    [[nodiscard]] FactoryData& GetFactoryData(const std::string& buildKey);
+    [[nodiscard]] ItemGeneratorData& GetItemGenertorData(const std::string& buildKey);
+    [[nodiscard]] BuildingState GetBuildingState(const std::string& key);
+    [[nodiscard]] bool IsCompleted(const std::string& key);
+    void SetCompletedBuilding(const std::string& key);
+    void SetCompletedTile(const std::string& key);
 
     // Registered under their keys at start; null for an unknown key or a destroyed object.
     [[nodiscard]] IWorldBuilding* Building(const std::string& key) const;
@@ -81,10 +97,8 @@ protected:
 
 private:
     void RegisterBuildings();
-    void RestoreBuildings();
     void RegisterMapObjects();
     void RegisterTiles();
-    void RestoreTiles();
     void PlacePlayer(int index) const;
     [[nodiscard]] int ValidIslandIndex(int index) const;
 

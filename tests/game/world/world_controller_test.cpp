@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/tween/tween_manager.h"
+#include "engine/platform/date_time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/world/building_lookup.h"
@@ -116,6 +116,30 @@ TEST_F(WorldStart, TheBuildingLookupAnswersForRegisteredCompletedBuildingsOnly) 
     EXPECT_TRUE(game::IBuildingLookup::CurrentHasCompleted("Hut"));
     EXPECT_FALSE(game::IBuildingLookup::CurrentHasCompleted("Mill"));
     EXPECT_FALSE(game::IBuildingLookup::CurrentHasCompleted("Elsewhere")) << "completed but not in this world";
+}
+
+TEST_F(WorldStart, TheLookupsActOnTheLoadedRecord) {
+    const std::int64_t now = engine::DateTime::FromUtc(2026, 12, 25, 9, 30, 0);
+    engine::DateTime::SetClockForTesting([now] { return now; });
+    game::GameData record;
+    record.WorldData.BuildingConstructionList = {BuildingRecord("Hut")};
+    StartWorld(std::move(record), [&] { AddIsland("Home", Vector3(0.0f)); });
+
+    EXPECT_EQ(world->GetBuildingState("Hut"), game::BuildingState::Ready);
+    EXPECT_EQ(world->GetBuildingState("Mill"), game::BuildingState::None);
+    EXPECT_EQ(Saved().BuildingConstructionList.size(), 1u) << "asking for a state creates nothing";
+    EXPECT_EQ(world->GetFactoryData("Bakery").LastProductionTime, now);
+    const game::TileConstructionData* path = &world->GetTileData("Path");
+    EXPECT_EQ(path, &Saved().TileConstructionList.back());
+
+    world->SetCompletedBuilding("Hut");
+    world->SetCompletedBuilding("Hut");
+    EXPECT_EQ(Saved().CompletedBuildingList, (std::vector<std::string>{"Hut"}));
+    EXPECT_EQ(world->GetBuildingState("Hut"), game::BuildingState::Completed);
+    EXPECT_TRUE(world->IsCompleted("Hut"));
+    world->SetCompletedTile("Path");
+    EXPECT_TRUE(Saved().TileConstructionList.empty());
+    engine::DateTime::SetClockForTesting({});
 }
 
 TEST_F(WorldStart, MapObjectsAreListedByKindInOrderAndCanBeAddedAndRemoved) {
