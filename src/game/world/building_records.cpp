@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
+#include "game/world/record_lookup.h"
+
 namespace game {
 
 BuildingConstructionData& GetBuildingData(WorldData& data, const std::string& key) {
-    if (BuildingConstructionData* found = FindBuildingData(data, key)) {
-        return *found;
-    }
-    BuildingConstructionData& added = data.BuildingConstructionList.emplace_back();
-    added.Key = key;
-    return added;
+    return FindOrAddRecord(data.BuildingConstructionList, &BuildingConstructionData::Key, key);
 }
 
 BuildingConstructionData* FindBuildingData(WorldData& data, const std::string& key) {
-    for (BuildingConstructionData& record : data.BuildingConstructionList) {
-        if (record.Key == key) {
-            return &record;
-        }
+    return FindRecord(data.BuildingConstructionList, &BuildingConstructionData::Key, key);
+}
+
+BuildingState GetBuildingState(WorldData& data, const std::string& key) {
+    if (IsBuildingCompleted(data, key)) {
+        return BuildingState::Completed;
     }
-    return nullptr;
+    const BuildingConstructionData* record = FindBuildingData(data, key);
+    return record != nullptr ? record->State : BuildingState::None;
 }
 
 bool IsBuildingCompleted(const WorldData& data, const std::string& key) {

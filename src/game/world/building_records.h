@@ -17,6 +17,8 @@ namespace game {
 [[nodiscard]] BuildingConstructionData& GetBuildingData(WorldData& data, const std::string& key);
 // The construction record under key, or null; creates nothing.
 [[nodiscard]] BuildingConstructionData* FindBuildingData(WorldData& data, const std::string& key);
+// Completed when the key is listed as completed, else the record's state, else None; creates nothing.
+[[nodiscard]] BuildingState GetBuildingState(WorldData& data, const std::string& key);
 [[nodiscard]] bool IsBuildingCompleted(const WorldData& data, const std::string& key);
 // Removes every construction record under key and lists the key as completed, once.
 void SetCompletedBuilding(WorldData& data, const std::string& key);
