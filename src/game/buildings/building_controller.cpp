@@ -18,7 +18,7 @@ void BuildingController::Awake() {
 
 BuildingConstructionController* BuildingController::Construction() const { return construction.Get(); }
 
-void BuildingController::InitDisable() {
+void BuildingController::InitDisabledState() {
     ShowBuilding(false);
     SetObstacle(false);
 }

@@ -13,6 +13,8 @@
 #include "game/buildings/i_points.h"
 #include "game/data/building_state.h"
 #include "game/design/item_info.h"
+#include "game/tiles/unlockable_building.h"
+#include "game/world/i_world_building.h"
 
 namespace game {
 
@@ -23,7 +25,10 @@ struct BuildingConstructionData;
 // from its template, with counters and stop point only while Ready), or finished. The world controller
 // sets it up at start-up; missions and finished tiles move it between NotReady and Ready; its site's
 // completion is the only way to finished, and there is no way back.
-class BuildingController : public engine::Behaviour, public IPoints {
+class BuildingController : public engine::Behaviour,
+                           public IPoints,
+                           public IWorldBuilding,
+                           public IUnlockableBuilding {
 public:
     // Set in the scene.
     std::string key;
@@ -38,6 +43,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> points;
 
     [[nodiscard]] const std::string& Key() const { return key; }
+    [[nodiscard]] const std::string& BuildingKey() const override { return key; }
     [[nodiscard]] const std::vector<ItemInfo>& RequiredItems() const { return requiredItems; }
     [[nodiscard]] const std::vector<engine::Ref<engine::GameObject>>& Points() const override { return points; }
     // Raised once, when the building becomes finished: at start-up for one finished earlier, or on
@@ -49,13 +55,13 @@ public:
 
     // Start-up, in this order for the whole island: every building hidden, then each saved record's site
     // shown, then each completed key finished.
-    void InitDisable();
-    void InitConstructionState(const BuildingConstructionData& data);
-    void InitCompletedState();
+    void InitDisabledState() override;
+    void InitConstructionState(const BuildingConstructionData& data) override;
+    void InitCompletedState() override;
 
     // Move a building that is not finished to Ready (counters and stop point shown) or NotReady. The
     // first call on a hidden building creates its saved record and its site.
-    void SetReady();
+    void SetReady() override;
     void SetNotReady();
 
     // Called by the site once everything has arrived.

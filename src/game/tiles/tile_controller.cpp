@@ -18,7 +18,7 @@ std::string TileController::Key() const {
 
 TileConstructionController* TileController::Construction() const { return construction.Get(); }
 
-void TileController::InitDisable() {
+void TileController::InitDisabledState() {
     if (!isFixed) {
         SetPiecesActive(false);
     }

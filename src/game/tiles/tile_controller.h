@@ -10,6 +10,7 @@
 #include "game/data/tile_construction_data.h"
 #include "game/design/item_info.h"
 #include "game/tiles/tile_mesh.h"
+#include "game/world/i_world_tile.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ class TileConstructionController;
 
 // One tile of an island. A tile is hidden, then offered (a construction site stands on it), then
 // finished; it never goes back. A fixed tile is there from the start and is never hidden.
-class TileController : public engine::Behaviour {
+class TileController : public engine::Behaviour, public IWorldTile {
 public:
     // Set in the scene.
     bool isFixed = false;
@@ -42,16 +43,17 @@ public:
     // The parent's name, "/", then the tile's own name; computed on each read. A tile without a parent
     // has "/" and its name.
     [[nodiscard]] std::string Key() const;
+    [[nodiscard]] std::string TileKey() const override { return Key(); }
     // The site standing on the tile, or null.
     [[nodiscard]] TileConstructionController* Construction() const;
 
     // Start-up: hides every piece unless the tile is fixed.
-    void InitDisable();
+    void InitDisabledState() override;
     // Start-up and offers: makes the construction site for the record, once, unless the tile is finished.
-    void InitConstructionState(const TileConstructionData& data);
+    void InitConstructionState(const TileConstructionData& data) override;
     // Start-up: shows the finished tile at once, with no events and no neighbours offered; a site
     // restored for it from a damaged record goes.
-    void InitCompletedState();
+    void InitCompletedState() override;
     // Offers the tile for construction unless it is finished or offered already; the record comes from
     // the world (a saved one, or a new empty one).
     void SetConstructionState();

@@ -18,7 +18,7 @@ public:
     virtual void InitDisabledState() = 0;
     // Applied for a saved construction record under the building's key. The record is good only
     // during the call.
-    virtual void InitConstructionState(BuildingConstructionData& record) = 0;
+    virtual void InitConstructionState(const BuildingConstructionData& record) = 0;
     virtual void InitCompletedState() = 0;
 };
 

@@ -13,12 +13,12 @@ public:
     virtual ~IWorldTile() = default;
 
     // The key the tile's saved state is filed under; unique in the world.
-    [[nodiscard]] virtual const std::string& TileKey() const = 0;
+    [[nodiscard]] virtual std::string TileKey() const = 0;
     // Every tile first goes to this state, before any saved state is applied.
     virtual void InitDisabledState() = 0;
     // Applied for a saved construction record under the tile's key. The record is good only during
     // the call.
-    virtual void InitConstructionState(TileConstructionData& record) = 0;
+    virtual void InitConstructionState(const TileConstructionData& record) = 0;
     virtual void InitCompletedState() = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/buildings/building_controller.h"
 #include "game/boats/boat_manager.h"
 #include "game/characters/character_controller.h"
 #include "game/data/game_data_controller.h"
@@ -93,6 +94,8 @@ void RestoreSaved(const std::map<std::string, engine::Ref<engine::Component>>& r
 void WorldController::Awake() {
     instance = SelfRef<WorldController>();
     IBuildingLookup::SetCurrent(this);
+    IBuildingWorld::SetCurrent(this);
+    ITileWorld::SetCurrent(this);
     buildings.clear();
     tiles.clear();
 }
@@ -100,6 +103,12 @@ void WorldController::Awake() {
 void WorldController::OnDestroy() {
     if (IBuildingLookup::Current() == this) {
         IBuildingLookup::SetCurrent(nullptr);
+    }
+    if (IBuildingWorld::Current() == this) {
+        IBuildingWorld::SetCurrent(nullptr);
+    }
+    if (ITileWorld::Current() == this) {
+        ITileWorld::SetCurrent(nullptr);
     }
     bannerSequence.Kill();
 }
@@ -163,7 +172,13 @@ BuildingConstructionData& WorldController::GetBuildingData(const std::string& ke
     return game::GetBuildingData(Data(), key);
 }
 
+BuildingConstructionData* WorldController::FindBuildingData(const std::string& key) {
+    return game::FindBuildingData(Data(), key);
+}
+
 TileConstructionData& WorldController::GetTileData(const std::string& key) { return game::GetTileData(Data(), key); }
+
+TileConstructionData* WorldController::FindTileData(const std::string& key) { return game::FindTileData(Data(), key); }
 
 WorkerData& WorldController::GetWorkerData(const std::string& buildKey, const ItemType& workerItem) {
     return game::GetWorkerData(Data(), buildKey, workerItem);
@@ -191,6 +206,10 @@ void WorldController::SetCompletedTile(const std::string& key) { game::SetComple
 
 IWorldBuilding* WorldController::Building(const std::string& key) const {
     return Resolve<IWorldBuilding>(buildings, key);
+}
+
+BuildingController* WorldController::FindBuilding(const std::string& key) {
+    return Resolve<BuildingController>(buildings, key);
 }
 
 IWorldTile* WorldController::Tile(const std::string& key) const { return Resolve<IWorldTile>(tiles, key); }

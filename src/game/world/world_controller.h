@@ -9,7 +9,9 @@
 #include "engine/core/ref.h"
 #include "engine/tween/tween.h"
 #include "game/data/world_data.h"
+#include "game/buildings/i_building_world.h"
 #include "game/design/item_type.h"
+#include "game/tiles/tile_world.h"
 #include "game/world/building_lookup.h"
 #include "game/world/island_controller.h"
 #include "game/world/map_object.h"
@@ -29,7 +31,7 @@ class IWorldTile;
 // switches to it. Everything else
 // reaches its saved record through the lookups here, which create a record the first time it is asked
 // for.
-class WorldController : public engine::Behaviour, public IBuildingLookup {
+class WorldController : public engine::Behaviour, public IBuildingLookup, public IBuildingWorld, public ITileWorld {
 public:
     // After the record's owner (-100) has loaded the record.
     static constexpr int ExecutionOrder = -50;
@@ -54,8 +56,10 @@ public:
 
     // The saved records of the world, found by key and created on first use (see the record files
     // for the rules). A record's address is good only until its list changes: look it up again.
-    [[nodiscard]] BuildingConstructionData& GetBuildingData(const std::string& key);
-    [[nodiscard]] TileConstructionData& GetTileData(const std::string& key);
+    [[nodiscard]] BuildingConstructionData& GetBuildingData(const std::string& key) override;
+    [[nodiscard]] BuildingConstructionData* FindBuildingData(const std::string& key) override;
+    [[nodiscard]] TileConstructionData& GetTileData(const std::string& key) override;
+    [[nodiscard]] TileConstructionData* FindTileData(const std::string& key) override;
     [[nodiscard]] WorkerData& GetWorkerData(const std::string& buildKey, const ItemType& workerItem);
     [[nodiscard]] StorageData& GetStorageData(const std::string& buildKey, const ItemType& storedItem);
     // A new record is stamped with the present UTC time, so it has produced nothing yet.
@@ -63,12 +67,13 @@ public:
     [[nodiscard]] ItemGeneratorData& GetItemGenertorData(const std::string& buildKey);
     [[nodiscard]] BuildingState GetBuildingState(const std::string& key);
     [[nodiscard]] bool IsCompleted(const std::string& key);
-    void SetCompletedBuilding(const std::string& key);
-    void SetCompletedTile(const std::string& key);
+    void SetCompletedBuilding(const std::string& key) override;
+    void SetCompletedTile(const std::string& key) override;
 
     // Registered under their keys at start; null for an unknown key or a destroyed object.
     [[nodiscard]] IWorldBuilding* Building(const std::string& key) const;
     [[nodiscard]] IWorldTile* Tile(const std::string& key) const;
+    [[nodiscard]] BuildingController* FindBuilding(const std::string& key) override;
     [[nodiscard]] std::vector<std::string> BuildingKeys() const;
     [[nodiscard]] std::vector<std::string> TileKeys() const;
 

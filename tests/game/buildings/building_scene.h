@@ -117,7 +117,7 @@ struct BuildingScene {
     // The world controller's start-up for every building added.
     void StartUp() {
         for (game::BuildingController* building : world.buildings) {
-            building->InitDisable();
+            building->InitDisabledState();
         }
         for (const game::BuildingConstructionData& record : std::vector(world.data.BuildingConstructionList)) {
             if (game::BuildingController* building = world.FindBuilding(record.Key)) {

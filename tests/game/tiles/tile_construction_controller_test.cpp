@@ -58,8 +58,8 @@ TEST_F(TileConstructionTest, ThreePiecesGrowOneAfterAnotherThenNeighboursAreOffe
     game::TileController& neighbour = MakeTile("East", 1, 4);
     tile.unlockTiles = {neighbour.SelfRef<game::TileController>()};
     Watch(tile, neighbour);
-    tile.InitDisable();
-    neighbour.InitDisable();
+    tile.InitDisabledState();
+    neighbour.InitDisabledState();
     tile.SetConstructionState();
     runtime.Step(Frame);
     engine::GameObject& site = tile.Construction()->GetGameObject();
@@ -131,7 +131,7 @@ TEST_F(TileConstructionTest, CompletesOnceWhateverLandsOrCallsAfterwards) {
 TEST_F(TileConstructionTest, HalfBuiltTileResumesFromItsSavedRecord) {
     game::TileController& tile = MakeTile("North", 1, 10);
     world.data.TileConstructionList.push_back({"Isle/North", {{a, 7}}});
-    tile.InitDisable();
+    tile.InitDisabledState();
     tile.InitConstructionState(world.data.TileConstructionList[0]);
     runtime.Step(Frame);
 
@@ -152,7 +152,7 @@ TEST_F(TileConstructionTest, RestoredRecordHoldingEverythingFinishesAtSetUp) {
     game::TileController& neighbour = MakeTile("East", 1, 5);
     tile.unlockTiles = {neighbour.SelfRef<game::TileController>()};
     world.data.TileConstructionList.push_back({"Isle/North", {{a, 5}}});
-    tile.InitDisable();
+    tile.InitDisabledState();
     tile.InitConstructionState(world.data.TileConstructionList[0]);
 
     EXPECT_TRUE(tile.IsCompleted());
@@ -168,7 +168,7 @@ TEST_F(TileConstructionTest, FinishedTileBecomesWalkableAtOnce) {
     // A 4 by 4 floor from the tile's corner.
     tile.TileMeshes()[0]->GetGameObject().AddComponent<engine::NavMeshSourceMesh>(
         std::vector<engine::Vector3>{{0, 0, 0}, {0, 0, 4}, {4, 0, 4}, {4, 0, 0}}, std::vector<int>{0, 1, 2, 0, 2, 3});
-    tile.InitDisable();
+    tile.InitDisabledState();
     surface.BuildNavMesh();
     const auto walkable = [] {
         engine::NavMeshHit hit;

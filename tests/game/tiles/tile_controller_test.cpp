@@ -41,8 +41,8 @@ TEST_F(TileControllerTest, StartUpHidesOnlyTilesThatAreNotFixed) {
     game::TileController& hidden = MakeTile("Hidden", 2, 1);
     game::TileController& fixed = MakeTile("Fixed", 2, 1);
     fixed.isFixed = true;
-    hidden.InitDisable();
-    fixed.InitDisable();
+    hidden.InitDisabledState();
+    fixed.InitDisabledState();
     EXPECT_EQ(PiecesActive(hidden), (std::vector<bool>{false, false}));
     EXPECT_EQ(PiecesActive(fixed), (std::vector<bool>{true, true}));
 
@@ -54,7 +54,7 @@ TEST_F(TileControllerTest, StartUpHidesOnlyTilesThatAreNotFixed) {
 
 TEST_F(TileControllerTest, OfferingTwiceMakesOneSiteAndOneRecord) {
     game::TileController& tile = MakeTile("North", 1, 5);
-    tile.InitDisable();
+    tile.InitDisabledState();
     // From two neighbours, or a neighbour and a mission.
     tile.SetConstructionState();
     tile.SetConstructionState();
@@ -80,8 +80,8 @@ TEST_F(TileControllerTest, RestoredFinishedTileShowsAtOnceAndStaysQuiet) {
         piece->OnCompletedBeginEvent.AddListener([&events] { ++events; });
         piece->OnCompletedEndEvent.AddListener([&events] { ++events; });
     }
-    tile.InitDisable();
-    neighbour.InitDisable();
+    tile.InitDisabledState();
+    neighbour.InitDisabledState();
     tile.InitCompletedState();
     RunFor(1.0f);
 
@@ -102,7 +102,7 @@ TEST_F(TileControllerTest, RecordListingATileBothUnderConstructionAndFinishedRes
     game::TileController& tile = MakeTile("North", 1, 5);
     world.data.TileConstructionList.push_back({"Isle/North", {}});
     world.data.CompletedTileList.push_back("Isle/North");
-    tile.InitDisable();
+    tile.InitDisabledState();
     // In the world's start-up order: construction records first, then completed keys.
     tile.InitConstructionState(world.data.TileConstructionList[0]);
     tile.InitCompletedState();

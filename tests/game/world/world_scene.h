@@ -26,7 +26,7 @@ public:
     JournalBuilding(std::string key, Journal& journal) : key(std::move(key)), journal(journal) {}
     [[nodiscard]] const std::string& BuildingKey() const override { return key; }
     void InitDisabledState() override { journal.push_back("building disabled " + key); }
-    void InitConstructionState(game::BuildingConstructionData& record) override {
+    void InitConstructionState(const game::BuildingConstructionData& record) override {
         journal.push_back("building construction " + record.Key);
     }
     void InitCompletedState() override { journal.push_back("building completed " + key); }
@@ -39,9 +39,9 @@ private:
 class JournalTile final : public engine::Behaviour, public game::IWorldTile {
 public:
     JournalTile(std::string key, Journal& journal) : key(std::move(key)), journal(journal) {}
-    [[nodiscard]] const std::string& TileKey() const override { return key; }
+    [[nodiscard]] std::string TileKey() const override { return key; }
     void InitDisabledState() override { journal.push_back("tile disabled " + key); }
-    void InitConstructionState(game::TileConstructionData& record) override {
+    void InitConstructionState(const game::TileConstructionData& record) override {
         journal.push_back("tile construction " + record.Key);
     }
     void InitCompletedState() override { journal.push_back("tile completed " + key); }
