@@ -59,6 +59,20 @@ protected:
     }
     [[nodiscard]] static game::WorldData& Saved() { return game::GameDataController::Instance()->Data()->WorldData; }
 
+    // Where the first island can be walked on, sampled every half unit: '#' for floor.
+    [[nodiscard]] static std::string FloorMap() {
+        std::string map;
+        engine::NavMeshHit hit;
+        for (float z = -14.0f; z <= 14.0f; z += 0.5f) {
+            for (float x = -14.0f; x <= 14.0f; x += 0.5f) {
+                const bool floor = engine::NavMesh::SamplePosition({x, 0.0f, z}, hit, 0.05f, engine::NavMesh::AllAreas);
+                map += floor ? '#' : '.';
+            }
+            map += '\n';
+        }
+        return map;
+    }
+
     void Run(float seconds) {
         for (float t = 0.0f; t < seconds; t += Frame) {
             runtime.Step(Frame);
@@ -122,6 +136,14 @@ TEST_F(SavedWorld, ATileFinishedByDeliveriesBecomesFloorRebuildingOnlyWhereItLie
     EXPECT_LE(surface->RebuiltTileCount(), 9) << "only the navigation tiles under the finished tile";
     EXPECT_NE(Tile(SecondTile).Construction(), nullptr) << "the tile it offers is offered now";
     EXPECT_TRUE(game::IsTileCompleted(Saved(), FirstTile));
+
+    // The relaunch on what was saved walks the same floor round the same obstacles.
+    const std::string walkedBefore = FloorMap();
+    // Loading the scene anew saves the old one's record on its way out and starts from it.
+    ASSERT_TRUE(runtime.Scenes().LoadScene(content::GameSceneName));
+    runtime.Step(Frame);
+    EXPECT_TRUE(Tile(FirstTile).IsCompleted());
+    EXPECT_EQ(FloorMap(), walkedBefore);
 }
 
 } // namespace

@@ -91,10 +91,11 @@ void TileController::BeginCompleted() {
 }
 
 void TileController::EndCompleted() {
+    // Offered first, so that the one rebuild takes in the plots of the tiles offered too.
+    OfferNeighbours();
     if (auto* surface = GetGameObject().GetComponentInParent<engine::NavMeshSurface>()) {
         surface->BuildNavMesh();
     }
-    OfferNeighbours();
 }
 
 void TileController::OfferNeighbours() {
