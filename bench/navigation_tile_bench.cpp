@@ -16,7 +16,6 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/navigation/nav_mesh_surface.h"
-#include "engine/navigation/navigation_world.h"
 
 namespace {
 
@@ -72,7 +71,6 @@ struct TileIsland {
     }
 
     engine::Runtime runtime;
-    engine::NavigationWorld& world = runtime.Service<engine::NavigationWorld>();
     engine::Scene& scene = runtime.Scenes().CreateScene("Island");
     engine::GameObject& island = scene.CreateGameObject("Island");
     engine::NavMeshSurface& surface = island.AddComponent<engine::NavMeshSurface>();
