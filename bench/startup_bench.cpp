@@ -6,8 +6,8 @@
 // Start to first simulated frame without a window, as the headless game starts: design data, the save
 // read from disk, the game scene built from it and its first frame.
 //
-// Each runs on a fresh data folder and on one whose save has every tile and building of the default
-// islands completed ("end save"), which is the largest world the content makes.
+// Both also start from a save that has every tile and building of the default islands completed ("end
+// save"), the largest world the content makes; the windowed game does so with the font atlas cache.
 
 #include <cstdlib>
 #include <filesystem>
