@@ -58,7 +58,8 @@ Mesh Slab(const Vector3& size, const Vector3& center, float tilt, const Color& c
 
 // A round post standing on `base`.
 Mesh Post(float radius, float height, const Vector3& base, const Color& color, int segments = 6) {
-    return Transformed(Build::Cylinder(radius, height, segments, color), Place(base + Vector3(0.0f, height * 0.5f, 0.0f)));
+    const Vector3 middle = base + Vector3(0.0f, height * 0.5f, 0.0f);
+    return Transformed(Build::Cylinder(radius, height, segments, color), Place(middle));
 }
 
 // A gable roof: a triangular prism whose ridge runs along X, its eaves `depth` apart along Z,
@@ -111,7 +112,7 @@ Mesh Wedge(float width, float depth, float height, const Vector3& base, const Co
     return wedge;
 }
 
-// A crate with a dark band round its top, which is what tells it from a plain box from above.
+// A crate with dark bands round its top and foot, which is what tells it from a plain box from above.
 Mesh Crate(float size, const Vector3& base, float yaw) {
     return Merged({Block({size, size, size}, base, Palette::Plank, yaw),
                    Block({size * 1.06f, size * 0.14f, size * 1.06f}, base + Vector3(0.0f, size * 0.8f, 0.0f),
@@ -130,7 +131,8 @@ Mesh Berry(const Vector3& center) { return Transformed(Build::Sphere(0.075f, 2, 
 
 // A log from the item model, lying along X (turned `yaw`), `length` long and `thickness` times as thick.
 Mesh Beam(const Vector3& base, float length, float thickness, float yaw) {
-    return Reshaped(Log(), Place(base, yaw, {length / 0.8f, thickness, thickness}));
+    const float stretch = length / Log()->Bounds().Size().x;
+    return Reshaped(Log(), Place(base, yaw, {stretch, thickness, thickness}));
 }
 
 // A boulder from the item stone, `size` times as large.
@@ -194,7 +196,8 @@ Pieces WorkerHutPieces() {
     };
 }
 
-// Storage: an open shed on a plank floor under a lean-to roof, crates inside and spilling out front.
+// Storage: an open shed on a plank floor under a lean-to roof, crates and a barrel inside and crates
+// spilling out front.
 Pieces StoragePieces() {
     const auto post = [](float x, float z, float height) {
         return Block({0.14f, height, 0.14f}, {x, 0.15f, z}, Palette::Bark);
@@ -271,7 +274,8 @@ Pieces GeneratorPieces() {
                 Post(0.2f, 0.22f, basket, Palette::CutWood, 8), Post(0.16f, 0.23f, basket, Palette::Berry, 8)}),
         Merged(leaves),
         Merged(berries),
-        Merged({Block({0.08f, 1.3f, 0.08f}, sign, Palette::Bark), Block({0.56f, 0.42f, 0.05f}, sign + Vector3(0.0f, 0.92f, 0.0f), Palette::CutWood),
+        Merged({Block({0.08f, 1.3f, 0.08f}, sign, Palette::Bark),
+                Block({0.56f, 0.42f, 0.05f}, sign + Vector3(0.0f, 0.92f, 0.0f), Palette::CutWood),
                 Transformed(Build::Cylinder(0.13f, 0.03f, 8, Palette::Berry), onSign),
                 Berry(basket + Vector3(-0.06f, 0.24f, 0.0f)), Berry(basket + Vector3(0.08f, 0.24f, 0.05f)),
                 Berry(basket + Vector3(0.0f, 0.27f, -0.07f))}),
@@ -316,7 +320,7 @@ std::array<Mesh, BarrierPieceCount> BarrierPieces() {
         Merged({Boulder({-0.95f, 0.0f, 0.05f}, 2.2f, 20.0f, 0.9f), Boulder({1.0f, 0.0f, -0.05f}, 2.0f, 140.0f),
                 Boulder({-0.55f, 0.0f, 0.45f}, 1.0f, 70.0f)}),
         Merged({Beam({0.0f, 0.0f, -0.22f}, 2.1f, 1.4f, 4.0f), Beam({0.05f, 0.0f, 0.24f}, 2.0f, 1.4f, -3.0f)}),
-        Merged({Beam({0.0f, 0.38f, 0.0f}, 1.9f, 1.35f, 8.0f)}),
+        Beam({0.0f, 0.38f, 0.0f}, 1.9f, 1.35f, 8.0f),
         Merged({Beam({-0.1f, 0.72f, 0.05f}, 1.3f, 1.2f, -20.0f), Boulder({0.55f, 0.62f, -0.05f}, 1.1f, 45.0f)}),
     };
 }
@@ -411,8 +415,8 @@ Mesh ScaffoldShape() {
         return Block({2.0f, 0.06f, 0.16f}, base, Palette::Plank, yaw);
     };
     return Merged({pole(-1.0f, -1.0f), pole(1.0f, -1.0f), pole(-1.0f, 1.0f), pole(1.0f, 1.0f),
-                   plank({0.0f, 0.85f, 1.0f}, 0.0f), plank({0.0f, 0.85f, -1.0f}, 0.0f), plank({1.0f, 1.6f, 0.0f}, 90.0f),
-                   plank({-1.0f, 1.6f, 0.0f}, 90.0f),
+                   plank({0.0f, 0.85f, 1.0f}, 0.0f), plank({0.0f, 0.85f, -1.0f}, 0.0f),
+                   plank({1.0f, 1.6f, 0.0f}, 90.0f), plank({-1.0f, 1.6f, 0.0f}, 90.0f),
                    Transformed(Build::Box({0.06f, 0.06f, 2.5f}, Palette::Bark),
                                Place({-1.0f, 0.95f, 0.0f}) * Turn(-36.0f, AxisX)),
                    Block({0.9f, 0.06f, 0.22f}, {-0.15f, 0.0f, 1.16f}, Palette::Plank, 5.0f),
@@ -489,7 +493,9 @@ SharedMesh BuildingPiece(BuildingKind kind, int piece) {
     return AssembledOf(kind).pieces[Clamped(piece, BuildingPieceCount)];
 }
 
-SharedMesh BarrierPiece(int piece) { return AssembledOf(BuildingKind::Barrier).pieces[Clamped(piece, BarrierPieceCount)]; }
+SharedMesh BarrierPiece(int piece) {
+    return AssembledOf(BuildingKind::Barrier).pieces[Clamped(piece, BarrierPieceCount)];
+}
 
 SharedMesh Scaffold() {
     static const SharedMesh mesh = Named(ScaffoldShape(), "Scaffold");
