@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -140,24 +141,35 @@ Mesh Boulder(const Vector3& base, float size, float yaw, float squash = 1.0f) {
     return Reshaped(Stone(), Place(base, yaw, {size, size * squash, size * 1.15f}));
 }
 
+// Window panes set into all four walls of a `width` × `depth` block centred on the origin, their
+// bottoms at `y`: at the offsets `across` along the front and back, and `along` down the sides.
+Mesh WindowsRound(float width, float depth, float y, const engine::Vector2& pane, std::initializer_list<float> across,
+                  std::initializer_list<float> along) {
+    std::vector<Mesh> panes;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float x : across) {
+            panes.push_back(Block({pane.x, pane.y, 0.05f}, {x, y, side * (depth * 0.5f + 0.01f)}, Palette::Window));
+        }
+        for (const float z : along) {
+            panes.push_back(Block({0.05f, pane.y, pane.x}, {side * (width * 0.5f + 0.01f), y, z}, Palette::Window));
+        }
+    }
+    return Merged(panes);
+}
+
 // Town hall: a stone plinth, two storeys under a red gable roof, a belfry with a gold bell on the
 // ridge and a flag by the door.
 Pieces TownHallPieces() {
-    const auto window = [](float x, float y) {
-        return Block({0.3f, 0.3f, 0.05f}, {x, y, 0.76f}, Palette::Window);
-    };
-    const auto sideWindow = [](float side, float y) {
-        return Block({0.05f, 0.3f, 0.32f}, {side * 1.01f, y, 0.0f}, Palette::Window);
-    };
+    constexpr engine::Vector2 pane{0.3f, 0.3f};
     return {
         Merged({Block({2.3f, 0.22f, 1.8f}, {0.0f, 0.0f, 0.0f}, Palette::Stone),
                 Block({0.9f, 0.11f, 0.26f}, {0.0f, 0.0f, 0.97f}, Palette::DarkStone)}),
         Merged({Block({2.0f, 0.7f, 1.5f}, {0.0f, 0.22f, 0.0f}, Palette::Wall),
-                Block({0.5f, 0.66f, 0.06f}, {0.0f, 0.22f, 0.76f}, Palette::Door), window(-0.62f, 0.42f),
-                window(0.62f, 0.42f), sideWindow(-1.0f, 0.42f), sideWindow(1.0f, 0.42f)}),
+                Block({0.5f, 0.66f, 0.06f}, {0.0f, 0.22f, 0.76f}, Palette::Door),
+                WindowsRound(2.0f, 1.5f, 0.42f, pane, {-0.62f, 0.62f}, {0.0f})}),
         Merged({Block({2.06f, 0.1f, 1.56f}, {0.0f, 0.9f, 0.0f}, Palette::Plank),
-                Block({2.0f, 0.5f, 1.5f}, {0.0f, 1.0f, 0.0f}, Palette::Wall), window(-0.62f, 1.1f),
-                window(0.0f, 1.1f), window(0.62f, 1.1f), sideWindow(-1.0f, 1.1f), sideWindow(1.0f, 1.1f)}),
+                Block({2.0f, 0.5f, 1.5f}, {0.0f, 1.0f, 0.0f}, Palette::Wall),
+                WindowsRound(2.0f, 1.5f, 1.1f, pane, {-0.62f, 0.0f, 0.62f}, {0.0f})}),
         Gable(2.3f, 1.8f, 0.6f, {0.0f, 1.46f, 0.0f}, Palette::Roof),
         Merged({Block({0.56f, 0.34f, 0.56f}, {0.0f, 1.74f, 0.0f}, Palette::Wall),
                 Post(0.05f, 0.26f, {-0.22f, 2.08f, -0.22f}, Palette::Plank, 4),
@@ -206,12 +218,14 @@ Pieces StoragePieces() {
         Block({2.2f, 0.15f, 1.7f}, {0.0f, 0.0f, -0.05f}, Palette::Plank),
         Merged({post(-1.0f, 0.68f, 1.62f), post(1.0f, 0.68f, 1.62f), post(-1.0f, -0.78f, 1.32f),
                 post(1.0f, -0.78f, 1.32f),
-                Block({2.0f, 0.7f, 0.08f}, {0.0f, 0.15f, -0.8f}, Palette::Door)}),
+                Block({2.0f, 0.7f, 0.08f}, {0.0f, 0.15f, -0.8f}, Palette::Bark),
+                Block({2.04f, 0.08f, 0.12f}, {0.0f, 0.5f, -0.8f}, Palette::Plank)}),
         Merged({Crate(0.6f, {-0.5f, 0.15f, -0.35f}, 4.0f), Crate(0.55f, {0.22f, 0.15f, -0.4f}, -8.0f),
                 Crate(0.46f, {-0.48f, 0.75f, -0.38f}, 14.0f), Crate(0.5f, {0.55f, 0.0f, 0.98f}, 20.0f),
                 Crate(0.4f, {-0.15f, 0.15f, 0.45f}, -12.0f),
                 Post(0.2f, 0.5f, {0.72f, 0.15f, -0.3f}, Palette::Plank, 8)}),
-        Merged({Block({2.0f, 0.62f, 0.08f}, {0.0f, 0.85f, -0.8f}, Palette::Door),
+        Merged({Block({2.0f, 0.62f, 0.08f}, {0.0f, 0.85f, -0.8f}, Palette::Bark),
+                Block({2.04f, 0.08f, 0.12f}, {0.0f, 1.12f, -0.8f}, Palette::Plank),
                 Block({2.1f, 0.1f, 0.12f}, {0.0f, 1.67f, 0.68f}, Palette::Bark),
                 Block({2.1f, 0.1f, 0.12f}, {0.0f, 1.4f, -0.78f}, Palette::Bark)}),
         Slab({2.3f, 0.08f, 1.78f}, {0.0f, 1.66f, -0.05f}, 12.0f, Palette::ShedRoof),
@@ -233,11 +247,7 @@ Pieces FactoryPieces() {
                 Block({0.06f, 0.22f, 0.06f}, {-0.3f, 0.77f, 0.76f}, Palette::Door)}),
         Merged({Block({2.06f, 0.09f, 1.56f}, {0.0f, 0.8f, 0.0f}, Palette::Stone),
                 Block({2.0f, 0.45f, 1.5f}, {0.0f, 0.89f, 0.0f}, Palette::Brick),
-                Block({0.32f, 0.24f, 0.05f}, {-0.55f, 0.99f, 0.76f}, Palette::Window),
-                Block({0.32f, 0.24f, 0.05f}, {0.0f, 0.99f, 0.76f}, Palette::Window),
-                Block({0.32f, 0.24f, 0.05f}, {0.55f, 0.99f, 0.76f}, Palette::Window),
-                Block({0.05f, 0.24f, 0.32f}, {-1.01f, 0.99f, 0.3f}, Palette::Window),
-                Block({0.05f, 0.24f, 0.32f}, {-1.01f, 0.99f, -0.3f}, Palette::Window)}),
+                WindowsRound(2.0f, 1.5f, 0.99f, {0.32f, 0.24f}, {-0.55f, 0.0f, 0.55f}, {-0.3f, 0.3f})}),
         Merged({tooth(-0.38f), tooth(0.38f)}),
         Merged({Post(0.24f, 1.7f, chimney + Vector3(0.0f, 0.7f, 0.0f), Palette::Brick, 7),
                 Post(0.29f, 0.14f, chimney + Vector3(0.0f, 2.34f, 0.0f), Palette::DarkStone, 7)}),
