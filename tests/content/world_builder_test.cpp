@@ -22,6 +22,8 @@
 #include "game/transfer/item_receiver.h"
 #include "game/world/building_records.h"
 #include "game/world/tile_records.h"
+#include "game/interaction/stop_point.h"
+#include "game/world/island_controller.h"
 #include "game/world/world_controller.h"
 #include "support/scoped_preference_store.h"
 
@@ -144,6 +146,41 @@ TEST_F(SavedWorld, ATileFinishedByDeliveriesBecomesFloorRebuildingOnlyWhereItLie
     runtime.Step(Frame);
     EXPECT_TRUE(Tile(FirstTile).IsCompleted());
     EXPECT_EQ(FloorMap(), walkedBefore);
+}
+
+// Every tile of every island built and every building site out: the player can walk from the island's
+// spawn into each site's stop point, so no delivery is out of reach.
+TEST_F(SavedWorld, EveryStopPointCanBeWalkedIntoFromItsIslandsSpawn) {
+    game::GameData record;
+    for (const content::IslandDesign& island : design->Islands()) {
+        for (const content::TileDesign& tile : island.Tiles) {
+            record.WorldData.CompletedTileList.push_back(tile.Key);
+        }
+        for (const content::BuildingDesign& building : island.Buildings) {
+            game::GetBuildingData(record.WorldData, building.Key).State = game::BuildingState::Ready;
+        }
+    }
+    Start(record);
+    Run(0.5f);
+    for (const engine::Ref<game::IslandController>& island : World().Islands) {
+        const engine::Vector3 spawn = island->SpawnPoint->GetTransform().Position();
+        std::vector<game::StopPoint*> points;
+        island->GetGameObject().GetComponentsInChildren(points, false);
+        EXPECT_FALSE(points.empty());
+        for (const game::StopPoint* point : points) {
+            SCOPED_TRACE(island->IslandName + ": stop point under " +
+                         point->GetTransform().Parent()->GetGameObject().Name());
+            const engine::Vector3 centre = point->GetTransform().Position();
+            engine::NavMeshHit from;
+            engine::NavMeshHit to;
+            ASSERT_TRUE(engine::NavMesh::SamplePosition(spawn, from, 0.5f, engine::NavMesh::AllAreas));
+            // Standing anywhere inside its ring counts; the walker must get well inside it.
+            ASSERT_TRUE(engine::NavMesh::SamplePosition(centre, to, 0.6f, engine::NavMesh::AllAreas));
+            engine::NavMeshPath path;
+            ASSERT_TRUE(engine::NavMesh::CalculatePath(from.Position, to.Position, engine::NavMesh::AllAreas, path));
+            EXPECT_EQ(path.Status, engine::NavMeshPathStatus::PathComplete);
+        }
+    }
 }
 
 } // namespace
