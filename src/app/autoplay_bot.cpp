@@ -1,13 +1,17 @@
 #include "app/autoplay_bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_manager_find.h"
 #include "engine/core/time.h"
+#include "engine/math/horizontal_distance.h"
 #include "engine/navigation/nav_mesh.h"
 #include "framework/joystick/joystick.h"
 
@@ -32,23 +36,30 @@ constexpr float PickUpReach = 8.0f;
 constexpr double ReplanSeconds = 0.5;
 constexpr float CornerReached = 0.3f;
 
-[[nodiscard]] float GroundDistance(const engine::Vector3& a, const engine::Vector3& b) {
-    return glm::length(engine::Vector2(a.x - b.x, a.z - b.z));
-}
-
-template <typename Things>
-[[nodiscard]] const auto* Nearest(const Things& things, const engine::Vector3& from, const std::string& itemName,
-                                  float reach) {
+template <typename Things, typename Accept>
+[[nodiscard]] const auto* Nearest(const Things& things, const engine::Vector3& from, float reach, const Accept& accept) {
     const typename Things::value_type* best = nullptr;
     float bestDistance = reach;
     for (const auto& thing : things) {
-        const float distance = GroundDistance(thing.position, from);
-        if (thing.itemName == itemName && distance <= bestDistance) {
+        const float distance = engine::HorizontalDistance(thing.position, from);
+        if (accept(thing) && distance <= bestDistance) {
             best = &thing;
             bestDistance = distance;
         }
     }
     return best;
+}
+
+[[nodiscard]] const BotView::GroundItem* NearestItem(const BotView& view, const std::string& itemName, float reach) {
+    return Nearest(view.groundItems, view.player, reach,
+                   [&](const BotView::GroundItem& item) { return item.itemName == itemName; });
+}
+
+[[nodiscard]] const BotView::Harvestable* NearestObject(const BotView& view, const engine::Vector3& from,
+                                                        const std::string& itemName, bool live, float reach) {
+    return Nearest(view.harvestables, from, reach, [&](const BotView::Harvestable& object) {
+        return object.itemName == itemName && object.live == live;
+    });
 }
 
 [[nodiscard]] bool HoldsAnyOf(const BotView& view, const BotView::DeliverySpot& spot) {
@@ -60,11 +71,120 @@ template <typename Things>
     return false;
 }
 
+[[nodiscard]] bool AnythingWanted(const BotView& view) {
+    for (const BotView::DeliverySpot& spot : view.deliverySpots) {
+        for (const BotView::Wanted& wanted : spot.wanted) {
+            if (wanted.count > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 [[nodiscard]] BotGoal DeliverTo(const BotView::DeliverySpot& spot) {
-    return {BotGoal::Kind::Deliver, spot.position, DeliverDistance, "delivering at a spot"};
+    return {BotGoal::Kind::Deliver, spot.position, DeliverDistance, "delivering at a spot", {}};
+}
+
+[[nodiscard]] BotGoal PickUp(const BotView::GroundItem& item) {
+    return {BotGoal::Kind::PickUp, item.position, PickUpDistance, "picking up", item.itemName};
+}
+
+[[nodiscard]] BotGoal Harvest(const BotView::Harvestable& object) {
+    return {BotGoal::Kind::Harvest, object.position, HarvestDistance, "harvesting", object.itemName};
+}
+
+// Where `wanted` is got from on this island, if anywhere.
+[[nodiscard]] std::optional<BotGoal> Gather(const BotView& view, const BotMemory& memory, const std::string& wanted) {
+    constexpr float Anywhere = std::numeric_limits<float>::max();
+    if (const auto* item = NearestItem(view, wanted, PickUpReach)) {
+        return PickUp(*item);
+    }
+    // The object already worked on, while it stands: nearest-first would leave it for one that a few
+    // steps made nearer.
+    const auto* object = memory.harvesting ? NearestObject(view, *memory.harvesting, wanted, true, 0.01f) : nullptr;
+    if (object == nullptr) {
+        object = NearestObject(view, view.player, wanted, true, Anywhere);
+    }
+    if (object != nullptr) {
+        return Harvest(*object);
+    }
+    if (const auto* item = NearestItem(view, wanted, Anywhere)) {
+        return PickUp(*item);
+    }
+    // Every one is cut down: wait by the nearest until it grows back.
+    if (const auto* stump = NearestObject(view, view.player, wanted, false, Anywhere)) {
+        return Harvest(*stump);
+    }
+    return std::nullopt;
+}
+
+// What the bot can do for one spot: fill the bag with what it lacks, or bring what the bag holds.
+[[nodiscard]] std::optional<BotGoal> WorkFor(const BotView& view, const BotMemory& memory,
+                                             const BotView::DeliverySpot& spot) {
+    const bool full = view.bagCount >= view.capacity;
+    for (const BotView::Wanted& wanted : spot.wanted) {
+        if (full || wanted.count - view.BagCount(wanted.itemName) <= 0) {
+            continue;
+        }
+        if (std::optional<BotGoal> goal = Gather(view, memory, wanted.itemName)) {
+            return goal;
+        }
+    }
+    if (HoldsAnyOf(view, spot)) {
+        return DeliverTo(spot);
+    }
+    return std::nullopt;
+}
+
+// The dock to stand on, on the way to the nearest island by routes that the bot has not left.
+[[nodiscard]] const BotView::Dock* DockTowardWork(const BotView& view, const BotMemory& memory) {
+    // Breadth first from this island, each island reached carrying the dock its way begins at.
+    std::vector<std::pair<int, const BotView::Dock*>> reached;
+    reached.emplace_back(view.island, nullptr);
+    const auto seen = [&](int island) {
+        return std::any_of(reached.begin(), reached.end(), [&](const auto& entry) { return entry.first == island; });
+    };
+    for (const BotView::Dock& dock : view.docks) {
+        if (!seen(dock.toIsland)) {
+            reached.emplace_back(dock.toIsland, &dock);
+        }
+    }
+    for (std::size_t next = 1; next < reached.size(); ++next) {
+        const auto [island, dock] = reached[next];
+        if (!memory.leftIslands.contains(island)) {
+            return dock;
+        }
+        for (const BotView::Route& route : view.routes) {
+            // The island itself, already seen, for a route that does not touch it.
+            const int beyond = route.first == island    ? route.second
+                               : route.second == island ? route.first
+                                                        : island;
+            if (!seen(beyond)) {
+                reached.emplace_back(beyond, dock);
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
+
+std::string BotGoal::Description() const {
+    std::string text(doing);
+    if (!itemName.empty()) {
+        text.append(" ").append(itemName);
+    }
+    return text;
+}
+
+void BotMemory::Remember(const BotView& view, const BotGoal& goal) {
+    harvesting = goal.kind == BotGoal::Kind::Harvest ? std::optional(goal.target) : std::nullopt;
+    deliveringTo = goal.kind == BotGoal::Kind::Deliver ? std::optional(goal.target) : std::nullopt;
+    if (goal.kind == BotGoal::Kind::Sail) {
+        leftIslands[view.island] = AnythingWanted(view);
+    }
+}
 
 int BotView::BagCount(const std::string& itemName) const {
     for (const Wanted& entry : bag) {
@@ -76,48 +196,31 @@ int BotView::BagCount(const std::string& itemName) const {
 }
 
 BotGoal ChooseBotGoal(const BotView& view, const BotMemory& memory) {
-    const BotView::DeliverySpot* spot = nullptr;
-    for (const BotView::DeliverySpot& candidate : view.deliverySpots) {
-        for (const BotView::Wanted& wanted : candidate.wanted) {
-            if (wanted.count > 0 && spot == nullptr) {
-                spot = &candidate;
-            }
+    if (view.sailing) {
+        return {BotGoal::Kind::Aboard, view.player, 0.0f, "riding the boat", {}};
+    }
+    for (const BotView::DeliverySpot& spot : view.deliverySpots) {
+        if (memory.deliveringTo && engine::HorizontalDistance(spot.position, *memory.deliveringTo) < 0.01f &&
+            HoldsAnyOf(view, spot)) {
+            return DeliverTo(spot);
         }
     }
-    if (spot == nullptr) {
-        return {BotGoal::Kind::Finished, view.player, 0.0f, "nothing is wanted any more"};
+    for (const BotView::DeliverySpot& spot : view.deliverySpots) {
+        if (std::optional<BotGoal> goal = WorkFor(view, memory, spot)) {
+            return *goal;
+        }
+    }
+    if (const BotView::Dock* dock = DockTowardWork(view, memory)) {
+        return {BotGoal::Kind::Sail, dock->position, DeliverDistance, "sailing to another island", {}};
+    }
+    const bool wantedElsewhere = std::any_of(memory.leftIslands.begin(), memory.leftIslands.end(),
+                                             [&](const auto& left) { return left.first != view.island && left.second; });
+    if (!AnythingWanted(view) && !wantedElsewhere) {
+        return {BotGoal::Kind::Finished, view.player, 0.0f, "nothing is wanted any more", {}};
     }
     const bool full = view.bagCount >= view.capacity;
-    if ((full || memory.delivering) && HoldsAnyOf(view, *spot)) {
-        return DeliverTo(*spot);
-    }
-    for (const BotView::Wanted& wanted : spot->wanted) {
-        if (full || wanted.count - view.BagCount(wanted.itemName) <= 0) {
-            continue;
-        }
-        if (const auto* item = Nearest(view.groundItems, view.player, wanted.itemName, PickUpReach)) {
-            return {BotGoal::Kind::PickUp, item->position, PickUpDistance, "picking up " + wanted.itemName};
-        }
-        // The object already worked on, while it stands: nearest-first would leave it for one that a
-        // few steps made nearer.
-        const auto* object =
-            memory.harvesting ? Nearest(view.harvestables, *memory.harvesting, wanted.itemName, 0.01f) : nullptr;
-        if (object == nullptr) {
-            object = Nearest(view.harvestables, view.player, wanted.itemName, std::numeric_limits<float>::max());
-        }
-        if (object != nullptr) {
-            return {BotGoal::Kind::Harvest, object->position, HarvestDistance, "harvesting " + wanted.itemName};
-        }
-        if (const auto* item = Nearest(view.groundItems, view.player, wanted.itemName,
-                                       std::numeric_limits<float>::max())) {
-            return {BotGoal::Kind::PickUp, item->position, PickUpDistance, "picking up " + wanted.itemName};
-        }
-    }
-    if (HoldsAnyOf(view, *spot)) {
-        return DeliverTo(*spot);
-    }
     return {BotGoal::Kind::Stuck, view.player, 0.0f,
-            full ? "the bag is full of nothing that is wanted" : "nothing in sight gives what is wanted"};
+            full ? "the bag is full of nothing that is wanted" : "nothing in reach gives what is wanted", {}};
 }
 
 AutoplayBot::Verdict AutoplayBot::Step(engine::SceneManager& scenes) {
@@ -126,8 +229,7 @@ AutoplayBot::Verdict AutoplayBot::Step(engine::SceneManager& scenes) {
     const double now = engine::Time::GameTimeAsDouble();
     NoteProgress(now);
     const BotGoal goal = ChooseBotGoal(view, memory);
-    memory.harvesting = goal.kind == BotGoal::Kind::Harvest ? std::optional(goal.target) : std::nullopt;
-    memory.delivering = goal.kind == BotGoal::Kind::Deliver;
+    memory.Remember(view, goal);
     if (stick == nullptr || !view.hasPlayer) {
         reason = "there is no player to steer";
         return Verdict::SoftLocked;
@@ -135,17 +237,21 @@ AutoplayBot::Verdict AutoplayBot::Step(engine::SceneManager& scenes) {
     if (goal.kind == BotGoal::Kind::Finished) {
         stick->SetKeyboardDirection(engine::Vector2(0.0f));
         finishedSince = finishedSince.value_or(now);
-        reason = goal.description;
-        return now - *finishedSince >= FinishedSeconds ? Verdict::Finished : Verdict::Playing;
+        if (now - *finishedSince < FinishedSeconds) {
+            return Verdict::Playing;
+        }
+        reason = goal.Description();
+        return Verdict::Finished;
     }
     finishedSince.reset();
     if (now - lastProgressAt > PatienceSeconds) {
         stick->SetKeyboardDirection(engine::Vector2(0.0f));
         reason = "no progress for " + std::to_string(static_cast<int>(PatienceSeconds)) + " s while " +
-                 goal.description;
+                 goal.Description();
         return Verdict::SoftLocked;
     }
-    stick->SetKeyboardDirection(goal.kind == BotGoal::Kind::Stuck ? engine::Vector2(0.0f) : Steer(goal, now));
+    const bool standsStill = goal.kind == BotGoal::Kind::Stuck || goal.kind == BotGoal::Kind::Aboard;
+    stick->SetKeyboardDirection(standsStill ? engine::Vector2(0.0f) : Steer(goal, now));
     return Verdict::Playing;
 }
 
@@ -157,13 +263,14 @@ void AutoplayBot::NoteProgress(double now) {
         }
     }
     const bool progressed = view.bagCount > lastBagCount || (lastWanted >= 0 && wanted < lastWanted) ||
-                            view.completed > lastCompleted;
+                            view.completed > lastCompleted || view.island != lastIsland;
     if (progressed) {
         lastProgressAt = now;
     }
     lastBagCount = view.bagCount;
     lastWanted = wanted;
     lastCompleted = view.completed;
+    lastIsland = view.island;
 }
 
 void AutoplayBot::Replan(const BotGoal& goal, double now) {
@@ -180,16 +287,16 @@ void AutoplayBot::Replan(const BotGoal& goal, double now) {
 }
 
 bool AutoplayBot::Arrived(const BotGoal& goal) const {
-    if (GroundDistance(view.player, goal.target) <= goal.arriveDistance) {
+    if (engine::HorizontalDistance(view.player, goal.target) <= goal.arriveDistance) {
         return true;
     }
     // An object's bulk keeps the character off its centre: the floor nearest to it is as near as it gets.
     return goal.kind == BotGoal::Kind::Harvest && !path.Corners.empty() &&
-           GroundDistance(view.player, path.Corners.back()) <= ApproachReached;
+           engine::HorizontalDistance(view.player, path.Corners.back()) <= ApproachReached;
 }
 
 engine::Vector2 AutoplayBot::Steer(const BotGoal& goal, double now) {
-    if (!pathTarget || GroundDistance(*pathTarget, goal.target) > 0.01f) {
+    if (!pathTarget || engine::HorizontalDistance(*pathTarget, goal.target) > 0.01f) {
         pathTarget = goal.target;
         standingSince.reset();
         nudgeUntil = -1.0;
@@ -215,7 +322,7 @@ engine::Vector2 AutoplayBot::Steer(const BotGoal& goal, double now) {
         return engine::Vector2(0.0f);
     }
     while (nextCorner < path.Corners.size() &&
-           GroundDistance(path.Corners[nextCorner], view.player) <= CornerReached) {
+           engine::HorizontalDistance(path.Corners[nextCorner], view.player) <= CornerReached) {
         ++nextCorner;
     }
     return StickToward(nextCorner < path.Corners.size() ? path.Corners[nextCorner] : goal.target);

@@ -156,6 +156,43 @@ TEST_F(HeadlessGame, TheBotWithoutAFrameCountPlaysUntilNothingIsLeftToDo) {
     EXPECT_NE(run.output.find("1 buildings"), std::string::npos) << run.output;
 }
 
+// The last status line of a run.
+nlohmann::json LastStatus(const RunResult& run) {
+    std::istringstream lines(run.output);
+    std::string line;
+    nlohmann::json last;
+    while (std::getline(lines, line)) {
+        if (line.starts_with("{")) {
+            last = nlohmann::json::parse(line);
+        }
+    }
+    return last;
+}
+
+// A game played in two runs on the same folder, the first cut short, ends where one run to the end
+// does: the save keeps every tile and building, and the second bot goes on from what it sees.
+TEST_F(HeadlessGame, TheBotPlayingInTwoRunsEndsWhereOneRunEnds) {
+    const test_support::TempFolder whole;
+    const RunResult once = RunGame("--headless --bot --json", whole.Path());
+    ASSERT_EQ(once.status, 0) << once.output << once.errors;
+    const nlohmann::json end = LastStatus(once);
+    ASSERT_GT(end["buildings"].get<int>() + end["tiles"].get<int>(), 0) << once.output;
+
+    // Cut halfway through the whole run's game, as 60 frames make a second.
+    const RunResult cut =
+        RunGame("--headless --bot --json --frames " + std::to_string(end["t"].get<int>() * 30), data.Path());
+    ASSERT_EQ(cut.status, 0) << cut.output << cut.errors;
+    const nlohmann::json halfway = LastStatus(cut);
+    EXPECT_LT(halfway["buildings"].get<int>() + halfway["tiles"].get<int>(),
+              end["buildings"].get<int>() + end["tiles"].get<int>())
+        << "the first run stops before the end\n"
+        << cut.output;
+    const RunResult rest = RunGame("--headless --bot --json", data.Path());
+    ASSERT_EQ(rest.status, 0) << rest.output << rest.errors;
+    EXPECT_EQ(LastStatus(rest)["tiles"], end["tiles"]) << rest.output;
+    EXPECT_EQ(LastStatus(rest)["buildings"], end["buildings"]) << rest.output;
+}
+
 // A crate that wants what nothing on the island gives: the bot waits its two minutes and says so.
 TEST_F(HeadlessGame, TheBotCallsAGameThatCannotGoOnSoftLocked) {
     const std::filesystem::path content = data / "content";
