@@ -168,13 +168,16 @@ void ReadLoose(const engine::GameObject& object, const GroundBounds* island, Bot
     }
 }
 
-// The island's object and every active object under it.
+// The island's object and every active object under it. The island's ground is where the objects
+// without children stand: the objects holding others may sit anywhere, even at the world's origin.
 void ReadIsland(const engine::Transform& transform, GroundBounds& bounds, ViewFilling& fill) {
     const engine::GameObject& object = transform.GetGameObject();
     if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
         return;
     }
-    bounds.Add(transform.Position());
+    if (transform.ChildCount() == 0) {
+        bounds.Add(transform.Position());
+    }
     ReadStanding(object, fill);
     for (const engine::Transform* child : transform.Children()) {
         ReadIsland(*child, bounds, fill);
