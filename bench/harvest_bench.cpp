@@ -29,7 +29,7 @@ constexpr int WarmUpFrames = 60 * 40;
 
 void HarvestFrames(benchmark::State& state, bool collecting) {
     engine::Random::InitState(5u);
-    const std::unique_ptr<content::DesignData> design = content::LoadDesignData(content::DefaultContentFolder()).Data;
+    const std::unique_ptr<content::DesignData> design = content::LoadGameContent(content::DefaultContentFolder()).Data;
     if (design == nullptr) {
         state.SkipWithError("the design data did not load");
         return;

@@ -102,7 +102,7 @@ struct ItemLoop {
     }
 
     ScratchStore store;
-    std::unique_ptr<content::DesignData> design = content::LoadDesignData(content::DefaultContentFolder()).Data;
+    std::unique_ptr<content::DesignData> design = content::LoadGameContent(content::DefaultContentFolder()).Data;
     game::LevelRequirementList levels{"Bench Bag", {{1.0e9f, nullptr, 0}}};
     game::BagCapacity capacity{"Bench Bag", "", &levels};
     engine::Runtime runtime;

@@ -45,7 +45,7 @@ constexpr int WarmUpFrames = 120;
 
 void BM_RenderIslandFrame(benchmark::State& state) {
     const std::unique_ptr<content::DesignData> design =
-        content::LoadDesignData(content::DefaultContentFolder()).Data;
+        content::LoadGameContent(content::DefaultContentFolder()).Data;
     const app::GlApi gl = app::CountingGl::Api();
     std::string error;
     const std::unique_ptr<app::Renderer> renderer = app::Renderer::Create(gl, app::DefaultFontPath, error);

@@ -19,7 +19,7 @@ std::unique_ptr<content::DesignData> StartGame() {
         return nullptr;
     }
     const auto folder = content::DefaultContentFolder();
-    content::DesignDataLoadResult design = content::LoadDesignData(folder);
+    content::DesignDataLoadResult design = content::LoadGameContent(folder);
     if (!design.Succeeded()) {
         std::cerr << "islewright: the design data in " << folder << " could not be loaded:\n";
         for (const std::string& error : design.Errors) {

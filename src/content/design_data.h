@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/delivery_crate_design.h"
 #include "content/harvestable_kind.h"
+#include "content/island_design.h"
 #include "game/design/item_list.h"
 #include "game/design/item_type.h"
 #include "game/design/level_requirement_list.h"
@@ -42,7 +42,7 @@ public:
     game::MapObjectType& AddMapObjectType(game::MapObjectType type);
     game::WeaponType& AddWeaponType(game::WeaponType type);
     HarvestableKind& AddHarvestableKind(HarvestableKind kind);
-    void AddDeliveryCrate(DeliveryCrateDesign crate) { deliveryCrates.push_back(std::move(crate)); }
+    void SetIslands(std::vector<IslandDesign> value) { islands = std::move(value); }
 
     [[nodiscard]] const game::ItemList& GetItemList() const { return itemList; }
     [[nodiscard]] const game::LevelRequirementList* FindLevelTable(std::string_view name) const;
@@ -50,7 +50,8 @@ public:
     [[nodiscard]] const game::WeaponType* FindWeaponType(std::string_view weaponName) const;
     // The harvestable kind of the map object type with that name.
     [[nodiscard]] const HarvestableKind* FindHarvestableKind(std::string_view objectName) const;
-    [[nodiscard]] const std::vector<DeliveryCrateDesign>& DeliveryCrates() const { return deliveryCrates; }
+    // In the order of their Index.
+    [[nodiscard]] const std::vector<IslandDesign>& Islands() const { return islands; }
 
     // Upgradeable values carry the run's levels, so they are handed out for change.
     [[nodiscard]] game::UpgradeableValue* FindUpgradeableValue(std::string_view valueName);
@@ -66,7 +67,7 @@ private:
     std::deque<game::MapObjectType> mapObjectTypes;
     std::deque<game::WeaponType> weaponTypes;
     std::deque<HarvestableKind> harvestableKinds;
-    std::vector<DeliveryCrateDesign> deliveryCrates;
+    std::vector<IslandDesign> islands;
 };
 
 } // namespace content

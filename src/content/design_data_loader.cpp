@@ -1,4 +1,5 @@
 #include "content/design_data_loader.h"
+#include "content/island_loader.h"
 
 #include <algorithm>
 #include <optional>
@@ -39,7 +40,6 @@ public:
         const DesignFile upgrades(folder, "upgrades.json", false, {"LevelTables", "UpgradeableValues"}, errors);
         LoadLevelTables(upgrades);
         LoadUpgradeableValues(upgrades);
-        LoadDeliveryCrates(DesignFile(folder, "delivery_crates.json", false, {"DeliveryCrates"}, errors));
     }
 
     std::unique_ptr<DesignData> TakeData() { return std::move(data); }
@@ -268,36 +268,6 @@ private:
         }
     }
 
-    void LoadDeliveryCrates(const DesignFile& file) {
-        std::vector<std::string> keys;
-        file.ForEach("DeliveryCrates", "delivery crate", "Key", [&](EntryReader& reader, std::size_t) {
-            DeliveryCrateDesign crate;
-            const auto taken = [&](const std::string& k) {
-                return std::find(keys.begin(), keys.end(), k) != keys.end();
-            };
-            const std::optional<std::string> key = reader.UniqueName("Key", "delivery crate", taken);
-            StandingPlacement& placement = crate.Placement;
-            reader.Required("TileQ", placement.tile.q);
-            reader.Required("TileR", placement.tile.r);
-            reader.Optional("OffsetX", placement.offset.x);
-            reader.Optional("OffsetZ", placement.offset.y);
-            reader.Optional("Yaw", placement.yaw);
-            const Json* wanted = reader.Field("RequiredItems");
-            bool itemsRead = false;
-            if (wanted == nullptr || (wanted->is_array() && wanted->empty())) {
-                // A crate that wants nothing would be full before anyone saw it.
-                reader.Fail("RequiredItems", "needs at least one item");
-            } else {
-                itemsRead = LoadRequiredItems(*wanted, reader.Label(), data->GetItemList(), errors, crate.RequiredItems);
-            }
-            if (key && itemsRead && !reader.HasFailed()) {
-                crate.Key = *key;
-                keys.push_back(*key);
-                data->AddDeliveryCrate(std::move(crate));
-            }
-        });
-    }
-
     std::filesystem::path folder;
     Errors& errors;
     std::unique_ptr<DesignData> data = std::make_unique<DesignData>();
@@ -321,6 +291,21 @@ DesignDataLoadResult LoadDesignData(const std::filesystem::path& folder) {
     engine::Log::Info("design data loaded from " + folder.string() + ": " +
                       std::to_string(result.Data->GetItemList().Items.size()) + " items, " +
                       std::to_string(result.Data->UpgradeableValues().size()) + " upgradeable values");
+    return result;
+}
+
+DesignDataLoadResult LoadGameContent(const std::filesystem::path& folder) {
+    DesignDataLoadResult result = LoadDesignData(folder);
+    if (!result.Succeeded()) {
+        return result;
+    }
+    IslandsLoadResult islands = LoadIslands(folder, *result.Data);
+    if (!islands.Succeeded()) {
+        result.Errors = std::move(islands.Errors);
+        result.Data.reset();
+        return result;
+    }
+    result.Data->SetIslands(std::move(islands.Islands));
     return result;
 }
 

@@ -68,5 +68,8 @@ struct DesignDataLoadResult {
 // Reads the design data files of folder. Each error is also logged; loading goes on after an
 // error so that one run reports all of them.
 [[nodiscard]] DesignDataLoadResult LoadDesignData(const std::filesystem::path& folder);
+// The design data and then the islands (see island_loader.h): what a game needs. A broken island fails
+// the whole load, so that the game never starts on half a world.
+[[nodiscard]] DesignDataLoadResult LoadGameContent(const std::filesystem::path& folder);
 
 } // namespace content

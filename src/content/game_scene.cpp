@@ -1,6 +1,5 @@
 #include "content/game_scene.h"
 
-#include "content/delivery_crate.h"
 #include "content/island_builder.h"
 #include "content/item_objects.h"
 #include "content/item_presentation.h"
@@ -46,8 +45,7 @@ void BuildGameScene(engine::Scene& scene, DesignData& design) {
     const auto values = design.UpgradeableValues();
     upgrades.UpgradeableValues.assign(values.begin(), values.end());
 
-    BuildFirstIsland(scene, design);
-    BuildDeliveryCrates(scene, design);
+    BuildIslands(scene, design);
 }
 
 } // namespace

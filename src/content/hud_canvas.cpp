@@ -29,6 +29,9 @@ constexpr int CountFontSize = 54;
 constexpr int MessageFontSize = 54;
 // Above the screen's middle, clear of the character and of the joystick's band.
 constexpr float MessagesHeight = 0.68f;
+// The island banner sits above the messages, in larger type.
+constexpr float BannerHeight = 0.8f;
+constexpr int BannerFontSize = 84;
 
 constexpr engine::Color PanelBack{0.1f, 0.13f, 0.18f, 0.72f};
 
@@ -90,9 +93,21 @@ void BuildMessages(engine::GameObject& canvas) {
     messages.AddComponent<game::InGameInfoPanel>().warningInfo = MessageTemplate();
 }
 
+// The island's name, large over the upper third, shown a moment when the player arrives.
+engine::CanvasGroup& BuildIslandBanner(engine::GameObject& canvas) {
+    engine::GameObject& banner =
+        AddElement(canvas, "Island Banner", {{0.5f, BannerHeight}, {0.5f, BannerHeight}, {900.0f, 150.0f}}).GetGameObject();
+    AddPicture(banner, "Band", FillParent, "banner", PanelBack);
+    AddLabel(banner, "Name", FillParent, {BannerFontSize, engine::Color::White(), engine::TextAnchor::MiddleCenter});
+    auto& group = banner.AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    group.SetBlocksRaycasts(false);
+    return group;
+}
+
 } // namespace
 
-void BuildHudCanvas(engine::Scene& scene) {
+engine::CanvasGroup& BuildHudCanvas(engine::Scene& scene) {
     engine::GameObject& overlay = scene.CreateGameObject("HUD Canvas");
     overlay.AddComponent<engine::RectTransform>();
     // Above the joystick's canvas, which lies under it and still takes every touch.
@@ -109,6 +124,7 @@ void BuildHudCanvas(engine::Scene& scene) {
         AddElement(overlay, "Safe Area", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -SafeAreaTop}, {0.5f, 0.0f}}).GetGameObject();
     BuildItemBar(safeArea);
     BuildMessages(overlay);
+    return BuildIslandBanner(overlay);
 }
 
 } // namespace content

@@ -1,119 +1,27 @@
 #include "content/island_builder.h"
-#include "content/player_movement.h"
 
-#include <string>
-#include <vector>
-
-#include "content/first_island.h"
-#include "content/harvestables.h"
-#include "content/hex_floor.h"
 #include "content/hud_canvas.h"
-#include "content/item_looks.h"
 #include "content/joystick_canvas.h"
 #include "content/low_poly_models.h"
-#include "content/model_parts.h"
 #include "content/palette.h"
 #include "content/player_character.h"
 #include "content/player_collector.h"
 #include "content/player_hud.h"
+#include "content/player_movement.h"
 #include "content/player_tools.h"
 #include "content/view_event_camera.h"
+#include "content/world_builder.h"
 #include "content/water_surface.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
-#include "engine/graphics/mesh_renderer.h"
-#include "engine/navigation/nav_mesh_surface.h"
 #include "game/camera/game_camera.h"
-#include "game/tiles/part_controller.h"
+#include "game/world/world_controller.h"
 
 namespace content {
 
 namespace {
 
 constexpr float TileRadius = Models::TileRadius;
-
-engine::GameObject& PlaceStanding(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
-                                  const StandingPlacement& placement) {
-    engine::GameObject& object = scene.CreateGameObject(name, &parent.GetTransform());
-    engine::Transform& transform = object.GetTransform();
-    transform.SetPosition(PlacementPosition(placement, TileRadius));
-    transform.SetEulerAngles({0.0f, placement.yaw, 0.0f});
-    transform.SetLocalScale(engine::Vector3(placement.scale));
-    return object;
-}
-
-// Pieces listed bottom first, so that a harvest, which keeps the first pieces longest, takes them
-// from the top down.
-void AddPieces(engine::GameObject& object, const std::vector<engine::GameObject*>& pieces) {
-    std::vector<game::PartController::Part> parts;
-    for (engine::GameObject* piece : pieces) {
-        parts.push_back({piece->SelfRef(), true, {}});
-    }
-    object.AddComponent<game::PartController>().SetParts(std::move(parts));
-}
-
-void BuildTree(engine::Scene& scene, engine::GameObject& parent, const StandingPlacement& placement,
-               const DesignData& design) {
-    engine::GameObject& tree = PlaceStanding(scene, parent, "Tree", placement);
-    engine::GameObject& body = scene.CreateGameObject("Body", &tree.GetTransform());
-    // The trunk goes last, with the last blow, so that a felled tree leaves nothing standing.
-    std::vector<engine::GameObject*> pieces{&AddModelPart(body, "Trunk", Models::TreeTrunk())};
-    for (int k = 0; k < Models::TreePieceCount; ++k) {
-        pieces.push_back(&AddModelPart(body, "Crown " + std::to_string(k + 1), Models::TreeCrown(k)));
-    }
-    AddPieces(tree, pieces);
-    MakeHarvestable(tree, body, design.FindHarvestableKind("Tree"), TreeShape());
-}
-
-void BuildRock(engine::Scene& scene, engine::GameObject& parent, const StandingPlacement& placement,
-               const DesignData& design) {
-    engine::GameObject& rock = PlaceStanding(scene, parent, "Rock", placement);
-    engine::GameObject& body = scene.CreateGameObject("Body", &rock.GetTransform());
-    std::vector<engine::GameObject*> pieces;
-    for (int k = 0; k < Models::RockPieceCount; ++k) {
-        pieces.push_back(&AddModelPart(body, "Boulder " + std::to_string(k + 1), Models::RockPiece(k)));
-    }
-    AddPieces(rock, pieces);
-    MakeHarvestable(rock, body, design.FindHarvestableKind("Rock"), RockShape());
-}
-
-// The tiles, each with its top as walkable floor for the island's navigation surface.
-void BuildTiles(engine::Scene& scene, engine::GameObject& island, const IslandLayout& layout) {
-    engine::GameObject& tiles = scene.CreateGameObject("Tiles", &island.GetTransform());
-    auto& surface = tiles.AddComponent<engine::NavMeshSurface>();
-    for (const TilePlacement& placement : layout.tiles) {
-        const std::string name = "Tile " + std::to_string(placement.coord.q) + "," + std::to_string(placement.coord.r);
-        engine::GameObject& tile = AddModelPart(
-            tiles, name, placement.side == TileSide::Rocky ? Models::RockyTile() : Models::SandyTile(),
-            HexCenter(placement.coord, TileRadius));
-        // Neighbouring tiles differ by a shade, so the grid reads on the grass.
-        const float shade = (placement.coord.q - placement.coord.r) % 2 == 0 ? 1.0f : 0.93f;
-        tile.GetComponent<engine::MeshRenderer>()->SetMaterial(
-            engine::Material("Tile", engine::Color{shade, shade, shade, 1.0f}));
-        AddHexFloor(tile, TileRadius);
-    }
-    surface.BuildNavMesh();
-}
-
-void BuildStanding(engine::Scene& scene, engine::GameObject& island, const IslandLayout& layout,
-                   const DesignData& design) {
-    engine::GameObject& nature = scene.CreateGameObject("Nature", &island.GetTransform());
-    for (const StandingPlacement& placement : layout.trees) {
-        BuildTree(scene, nature, placement, design);
-    }
-    for (const StandingPlacement& placement : layout.rocks) {
-        BuildRock(scene, nature, placement, design);
-    }
-    engine::GameObject& buildings = scene.CreateGameObject("Buildings", &island.GetTransform());
-    ShowMesh(PlaceStanding(scene, buildings, "Hut", layout.hut), Models::Hut());
-    ShowMesh(PlaceStanding(scene, buildings, "Storage", layout.storage), Models::Storage());
-    for (const StandingPlacement& placement : layout.logs) {
-        AddItemLook(PlaceStanding(scene, buildings, "Log", placement), "wood");
-    }
-    for (const StandingPlacement& placement : layout.stones) {
-        AddItemLook(PlaceStanding(scene, buildings, "Stone", placement), "stone");
-    }
-}
 
 void BuildSunAndSea(engine::Scene& scene) {
     engine::GameObject& sun = scene.CreateGameObject("Sun");
@@ -146,21 +54,19 @@ void BuildCamera(engine::Scene& scene, engine::GameObject& player) {
 
 } // namespace
 
-void BuildFirstIsland(engine::Scene& scene, DesignData& design) {
-    const IslandLayout& layout = FirstIsland();
+void BuildIslands(engine::Scene& scene, DesignData& design) {
     BuildSunAndSea(scene);
-    engine::GameObject& island = scene.CreateGameObject("Island");
-    BuildTiles(scene, island, layout);
-    BuildStanding(scene, island, layout, design);
-
-    const engine::Vector3 spawn = PlacementPosition(layout.spawn, TileRadius);
-    scene.CreateGameObject("Spawn Point").GetTransform().SetPosition(spawn);
-    engine::GameObject& player = BuildPlayerCharacter(scene, spawn, layout.spawn.yaw);
+    game::WorldController& world = BuildWorld(scene, design);
+    // The world puts the player on the saved island's spawn when it starts; until then, the first one's.
+    const IslandDesign first = design.Islands().empty() ? IslandDesign{} : design.Islands().front();
+    const engine::Vector3 spawn = engine::Vector3(first.Position.x, 0.0f, first.Position.y) +
+                                  PlacementPosition(first.Spawn, TileRadius);
+    engine::GameObject& player = BuildPlayerCharacter(scene, spawn, first.Spawn.yaw);
     BuildCamera(scene, player);
     // The look stands on the player's root, so its movement runs without the running bob.
     engine::GameObject& states = AttachPlayerMovement(player, BuildJoystickCanvas(scene), "");
     AttachPlayerTools(player, states, design);
-    BuildHudCanvas(scene);
+    world.islandInfoCanvasGroup = BuildHudCanvas(scene).SelfRef<engine::CanvasGroup>();
     ShowCollectorOnHud(player, BuildPlayerHud(player));
 }
 

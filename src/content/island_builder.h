@@ -5,10 +5,10 @@
 
 namespace content {
 
-// Builds the first island into a scene: the sun, the sea, the walkable tiles and what stands on
-// them, the player at the spawn point, the camera that follows them and the on-screen joystick.
-// What the trees and rocks drop and which tools the player carries come from `design`, which must
-// outlive the scene.
-void BuildFirstIsland(engine::Scene& scene, DesignData& design);
+// Builds the design's islands into a scene: the sun, the sea, the world of islands, the player on the
+// first island's spawn (the world moves them to the saved island's when it starts), the camera that
+// follows them, the on-screen joystick and the HUD. `design` must outlive the scene and hold at
+// least one island (without one the player stands over the open sea).
+void BuildIslands(engine::Scene& scene, DesignData& design);
 
 } // namespace content

@@ -86,6 +86,8 @@ struct IslandDesign {
     // The island's place in the world's list, which the saved current island index counts in.
     std::int32_t Index = 0;
     StandingPlacement Spawn;
+    // Where the island's tile 0,0 lies in the world, in X and Z: islands lie apart on one sea.
+    engine::Vector2 Position{0.0f};
     std::vector<TileDesign> Tiles;
     std::vector<BuildingDesign> Buildings;
     std::vector<MapObjectDesign> MapObjects;

@@ -69,6 +69,8 @@ public:
             hasSpawn = reader.Required("SpawnQ", spawnTile.q);
             hasSpawn = reader.Required("SpawnR", spawnTile.r) && hasSpawn;
             reader.Optional("SpawnYaw", island.Spawn.yaw);
+            reader.Optional("PositionX", island.Position.x);
+            reader.Optional("PositionZ", island.Position.y);
         });
         LoadTiles();
         if (hasSpawn) {

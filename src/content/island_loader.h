@@ -14,7 +14,8 @@ namespace content {
 //
 //   "Island": { "Name": text, required, unique among the islands;
 //               "Index": whole number, required; the islands' indices run 0, 1, 2 ... without gaps;
-//               "SpawnQ", "SpawnR": the tile the player starts on, required; "SpawnYaw": number, default 0 }
+//               "SpawnQ", "SpawnR": the tile the player starts on, required; "SpawnYaw": number, default 0;
+//               "PositionX", "PositionZ": where the island's tile 0,0 lies in the world, default 0 }
 //   "Tiles": [{ "Q", "R": whole numbers, required, one tile per place;
 //               "Side": Sandy or Rocky, default Sandy; "Fixed": true/false, default false;
 //               "RequiredItems": the cost, required unless fixed, not allowed when fixed

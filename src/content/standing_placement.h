@@ -15,4 +15,9 @@ struct StandingPlacement {
     float scale = 1.0f;
 };
 
+// Where a placement stands on its island, on tiles `tileRadius` large.
+[[nodiscard]] inline engine::Vector3 PlacementPosition(const StandingPlacement& placement, float tileRadius) {
+    return HexCenter(placement.tile, tileRadius) + engine::Vector3(placement.offset.x, 0.0f, placement.offset.y);
+}
+
 } // namespace content

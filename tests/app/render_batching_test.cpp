@@ -172,7 +172,7 @@ TEST_F(RenderBatching, AWindowWithNoPixelsDrawsNothing) {
 }
 
 TEST_F(RenderBatching, TheFirstIslandCostsTensOfDrawCalls) {
-    design = content::LoadDesignData(content::DefaultContentFolder()).Data;
+    design = content::LoadGameContent(content::DefaultContentFolder()).Data;
     ASSERT_NE(design, nullptr);
     content::RegisterGameScenes(runtime.Scenes(), *design);
     ASSERT_TRUE(runtime.Scenes().LoadScene(content::GameSceneName));

@@ -1,6 +1,6 @@
 #pragma once
 
-// The first island built from the default design data, one frame in.
+// The islands built from the default content, one frame in.
 
 #include <memory>
 #include <string>
@@ -23,7 +23,7 @@ protected:
     FirstIslandScene() {
         EXPECT_NE(design, nullptr);
         runtime.Scenes().RegisterScene("Island",
-                                       [this](engine::Scene& scene) { content::BuildFirstIsland(scene, *design); });
+                                       [this](engine::Scene& scene) { content::BuildIslands(scene, *design); });
         EXPECT_TRUE(runtime.Scenes().LoadScene("Island"));
         runtime.Step(Frame);
     }
@@ -37,6 +37,16 @@ protected:
         }
         return found;
     }
+    // How many map objects of a kind the islands place, on every island.
+    [[nodiscard]] std::size_t PlacedCount(const std::string& kind) const {
+        std::size_t count = 0;
+        for (const content::IslandDesign& island : design->Islands()) {
+            for (const content::MapObjectDesign& placed : island.MapObjects) {
+                count += placed.Kind->ObjectName == kind ? 1 : 0;
+            }
+        }
+        return count;
+    }
     [[nodiscard]] engine::Scene& Scene() { return runtime.Scenes().ActiveScene(); }
 
     void Steps(int frames) {
@@ -46,7 +56,7 @@ protected:
     }
 
     // Outlives the runtime and so every object built from it.
-    std::unique_ptr<content::DesignData> design = content::LoadDesignData(ISLEWRIGHT_CONTENT_DIR).Data;
+    std::unique_ptr<content::DesignData> design = content::LoadGameContent(ISLEWRIGHT_CONTENT_DIR).Data;
     engine::Runtime runtime;
 };
 

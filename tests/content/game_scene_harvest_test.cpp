@@ -26,7 +26,7 @@ constexpr float Frame = 1.0f / 60.0f;
 TEST(GameSceneHarvest, ATreeFelledBesideThePlayerFillsTheBagWithOneWoodAPiece) {
     test_support::ScopedPreferenceStore store;
     engine::Random::InitState(7u);
-    const std::unique_ptr<content::DesignData> design = content::LoadDesignData(content::DefaultContentFolder()).Data;
+    const std::unique_ptr<content::DesignData> design = content::LoadGameContent(content::DefaultContentFolder()).Data;
     ASSERT_NE(design, nullptr);
     engine::Runtime runtime;
     content::RegisterGameScenes(runtime.Scenes(), *design);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "content/first_island.h"
 #include "content/first_island_scene.h"
 #include "content/low_poly_models.h"
 #include "engine/navigation/nav_mesh.h"
@@ -20,7 +19,7 @@ TEST_F(HarvestablesTest, TreesAndRocksTakeTheirRewardToolsAndHealthFromDesignDat
     const struct {
         const char* object;
         std::size_t count;
-    } kinds[] = {{"Tree", content::FirstIsland().trees.size()}, {"Rock", content::FirstIsland().rocks.size()}};
+    } kinds[] = {{"Tree", PlacedCount("Tree")}, {"Rock", PlacedCount("Rock")}};
     for (const auto& expected : kinds) {
         SCOPED_TRACE(expected.object);
         const content::HarvestableKind& kind = *design->FindHarvestableKind(expected.object);

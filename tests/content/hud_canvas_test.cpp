@@ -39,7 +39,7 @@ constexpr engine::Vector2 Screen{540.0f, 960.0f};
 class HudCanvasTest : public testing::Test {
 protected:
     HudCanvasTest() {
-        design = content::LoadDesignData(content::DefaultContentFolder()).Data;
+        design = content::LoadGameContent(content::DefaultContentFolder()).Data;
         EXPECT_NE(design, nullptr);
         content::RegisterGameScenes(runtime.Scenes(), *design);
         EXPECT_TRUE(runtime.Scenes().LoadScene(content::GameSceneName));

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "content/blob_shadow.h"
-#include "content/first_island.h"
 #include "content/first_island_scene.h"
 #include "content/low_poly_models.h"
 #include "content/view_event_camera.h"
@@ -21,22 +20,28 @@
 #include "game/camera/game_camera.h"
 #include "game/items/main_character_bag_controller.h"
 #include "game/tiles/part_controller.h"
+#include "game/tiles/tile_controller.h"
+#include "game/world/world_controller.h"
 
 namespace {
 
 using IslandBuilder = island_test::FirstIslandScene;
 
-TEST_F(IslandBuilder, LaysEveryTileOfTheLayout) {
-    int tiles = 0;
-    for (const auto& object : Scene().Objects()) {
-        tiles += object->Name().rfind("Tile ", 0) == 0 ? 1 : 0;
+TEST_F(IslandBuilder, LaysEveryTileOfEveryIslandUnderTheIslandsName) {
+    std::size_t tiles = 0;
+    for (const content::IslandDesign& island : design->Islands()) {
+        tiles += island.Tiles.size();
+        for (const content::TileDesign& tile : island.Tiles) {
+            game::IWorldTile* built = game::WorldController::Instance()->Tile(tile.Key);
+            ASSERT_NE(built, nullptr) << tile.Key;
+        }
     }
-    EXPECT_EQ(tiles, static_cast<int>(content::FirstIsland().tiles.size()));
+    EXPECT_EQ(game::WorldController::Instance()->TileKeys().size(), tiles);
 }
 
 TEST_F(IslandBuilder, TreesAndRocksAreMadeOfPiecesAHarvestCanTake) {
     const auto trees = Named("Tree");
-    ASSERT_EQ(trees.size(), content::FirstIsland().trees.size());
+    ASSERT_EQ(trees.size(), PlacedCount("Tree"));
     for (const engine::GameObject* tree : trees) {
         const auto* parts = tree->GetComponent<game::PartController>();
         ASSERT_NE(parts, nullptr);
@@ -48,7 +53,7 @@ TEST_F(IslandBuilder, TreesAndRocksAreMadeOfPiecesAHarvestCanTake) {
                   content::Models::TreeCrown(0));
     }
     const auto rocks = Named("Rock");
-    ASSERT_EQ(rocks.size(), content::FirstIsland().rocks.size());
+    ASSERT_EQ(rocks.size(), PlacedCount("Rock"));
     EXPECT_EQ(rocks.front()->GetComponent<game::PartController>()->Parts().size(),
               static_cast<std::size_t>(content::Models::RockPieceCount));
 }
@@ -56,10 +61,10 @@ TEST_F(IslandBuilder, TreesAndRocksAreMadeOfPiecesAHarvestCanTake) {
 TEST_F(IslandBuilder, ThePlayerStandsAtTheSpawnPointWithABagAndAShadow) {
     const auto players = Named("Player");
     ASSERT_EQ(players.size(), 1u);
-    const auto spawns = Named("Spawn Point");
-    ASSERT_EQ(spawns.size(), 1u);
+    const engine::GameObject* spawn = game::WorldController::Instance()->CurrentIsland()->SpawnPoint.Get();
+    ASSERT_NE(spawn, nullptr);
     // Its navigation agent settles it onto the floor, within rounding.
-    EXPECT_LT(engine::Distance(players[0]->GetTransform().Position(), spawns[0]->GetTransform().Position()), 1e-3f);
+    EXPECT_LT(engine::Distance(players[0]->GetTransform().Position(), spawn->GetTransform().Position()), 1e-3f);
     EXPECT_TRUE(players[0]->CompareTag("Player"));
     EXPECT_NE(players[0]->GetComponent<game::MainCharacterBagController>(), nullptr);
     EXPECT_NE(players[0]->GetComponent<content::BlobShadow>(), nullptr);
@@ -97,13 +102,17 @@ TEST_F(IslandBuilder, HasSunSeaAndJoystick) {
     EXPECT_NE(runtime.Scenes().FindObjectOfType<Quillon::Joystick>(), nullptr);
 }
 
-TEST_F(IslandBuilder, TheTilesAreWalkableAndTheSeaIsNot) {
+TEST_F(IslandBuilder, FixedTilesAreWalkableFromTheStartAndTheOthersAreSea) {
     engine::NavMeshHit hit;
-    for (const content::TilePlacement& tile : content::FirstIsland().tiles) {
-        const engine::Vector3 centre = content::HexCenter(tile.coord, content::Models::TileRadius);
+    const content::IslandDesign& first = design->Islands().front();
+    for (const content::TileDesign& tile : first.Tiles) {
+        const engine::Vector3 centre = content::HexCenter(tile.Place, content::Models::TileRadius);
         // Near the centre rather than at it: a tree or rock standing there keeps walkers off its own spot.
-        EXPECT_TRUE(engine::NavMesh::SamplePosition(centre, hit, 1.5f, engine::NavMesh::AllAreas))
-            << tile.coord.q << "," << tile.coord.r;
+        const bool walkable = engine::NavMesh::SamplePosition(centre, hit, 1.5f, engine::NavMesh::AllAreas);
+        const bool offered = game::WorldController::Instance()->Tile(tile.Key) != nullptr &&
+                             dynamic_cast<game::TileController*>(game::WorldController::Instance()->Tile(tile.Key))
+                                 ->IsConstructionState();
+        EXPECT_EQ(walkable, tile.Fixed || offered) << tile.Key;
     }
     EXPECT_FALSE(engine::NavMesh::SamplePosition({0.0f, 0.0f, 60.0f}, hit, 0.3f, engine::NavMesh::AllAreas));
 }

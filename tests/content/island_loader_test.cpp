@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/design_data_loader.h"
-#include "content/first_island.h"
+#include "content/low_poly_models.h"
 #include "support/test_support.h"
 
 namespace {
@@ -304,49 +304,41 @@ protected:
     content::IslandsLoadResult islands;
 };
 
-bool SamePlacement(const content::StandingPlacement& a, const content::StandingPlacement& b) {
-    return a.tile == b.tile && a.offset == b.offset && a.yaw == b.yaw && a.scale == b.scale;
+bool OnIsland(const content::IslandDesign& island, const content::HexCoord& place) {
+    return island.FindTile(place) != nullptr;
 }
 
-// The placements of the map objects of one kind, in file order.
-std::vector<content::StandingPlacement> PlacementsOf(const content::IslandDesign& island, const std::string& kind) {
-    std::vector<content::StandingPlacement> placements;
-    for (const content::MapObjectDesign& object : island.MapObjects) {
-        if (object.Kind->ObjectName == kind) {
-            placements.push_back(object.Placement);
+TEST_F(DefaultIslands, EachIsOneIslandWithEverythingOnItsTilesAndAClearStart) {
+    for (const content::IslandDesign& island : islands.Islands) {
+        SCOPED_TRACE(island.Name);
+        // Every tile touches another, so no part of an island is cut off at sea.
+        for (const content::TileDesign& tile : island.Tiles) {
+            EXPECT_TRUE(std::any_of(island.Tiles.begin(), island.Tiles.end(), [&](const content::TileDesign& other) {
+                return content::HexDistance(tile.Place, other.Place) == 1;
+            })) << tile.Key;
+        }
+        std::vector<content::StandingPlacement> standing;
+        for (const content::MapObjectDesign& object : island.MapObjects) {
+            standing.push_back(object.Placement);
+        }
+        for (const content::LyingItemDesign& item : island.LyingItems) {
+            standing.push_back(item.Placement);
+        }
+        for (const content::StandingPlacement& placement : standing) {
+            EXPECT_TRUE(OnIsland(island, placement.tile)) << placement.tile.q << "," << placement.tile.r;
+            // Within the tile, clear of its edge.
+            EXPECT_LT(glm::length(placement.offset), content::Models::TileRadius * 0.8f);
+        }
+        // The player starts on a fixed tile, with room to move before the first tree or rock.
+        const content::TileDesign* start = island.FindTile(island.Spawn.tile);
+        ASSERT_NE(start, nullptr);
+        EXPECT_TRUE(start->Fixed);
+        const engine::Vector3 spawn = content::PlacementPosition(island.Spawn, content::Models::TileRadius);
+        for (const content::MapObjectDesign& object : island.MapObjects) {
+            EXPECT_GT(engine::Distance(content::PlacementPosition(object.Placement, content::Models::TileRadius), spawn),
+                      2.5f);
         }
     }
-    return placements;
-}
-
-TEST_F(DefaultIslands, TheFirstIslandFileHoldsTheHandMadeLayout) {
-    const content::IslandLayout& old = content::FirstIsland();
-    const content::IslandDesign& first = islands.Islands.at(0);
-    EXPECT_EQ(first.Name, "First Island");
-    EXPECT_TRUE(SamePlacement(first.Spawn, old.spawn));
-    ASSERT_EQ(first.Tiles.size(), old.tiles.size());
-    for (const content::TilePlacement& tile : old.tiles) {
-        const content::TileDesign* loaded = first.FindTile(tile.coord);
-        ASSERT_NE(loaded, nullptr) << tile.coord.q << "," << tile.coord.r;
-        EXPECT_EQ(loaded->Side, tile.side) << loaded->Key;
-    }
-    const auto same = [](const std::vector<content::StandingPlacement>& a,
-                         const std::vector<content::StandingPlacement>& b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), SamePlacement);
-    };
-    EXPECT_TRUE(same(PlacementsOf(first, "Tree"), old.trees));
-    EXPECT_TRUE(same(PlacementsOf(first, "Rock"), old.rocks));
-    ASSERT_NE(first.FindBuilding("FirstWorkerHut"), nullptr);
-    EXPECT_TRUE(SamePlacement(first.FindBuilding("FirstWorkerHut")->Placement, old.hut));
-    ASSERT_NE(first.FindBuilding("FirstStorage"), nullptr);
-    EXPECT_TRUE(SamePlacement(first.FindBuilding("FirstStorage")->Placement, old.storage));
-    std::vector<content::StandingPlacement> lying;
-    for (const content::LyingItemDesign& item : first.LyingItems) {
-        lying.push_back(item.Placement);
-    }
-    std::vector<content::StandingPlacement> oldLying = old.logs;
-    oldLying.insert(oldLying.end(), old.stones.begin(), old.stones.end());
-    EXPECT_TRUE(same(lying, oldLying));
 }
 
 TEST_F(DefaultIslands, TwoIslandsJoinedByBoatWithGentlyRisingCosts) {

@@ -33,7 +33,7 @@ class ItemObjectsInTheGame : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Random::InitState(99u);
-        design = content::LoadDesignData(content::DefaultContentFolder()).Data;
+        design = content::LoadGameContent(content::DefaultContentFolder()).Data;
         ASSERT_NE(design, nullptr);
         content::RegisterGameScenes(runtime.Scenes(), *design);
         ASSERT_TRUE(runtime.Scenes().LoadScene(content::GameSceneName));

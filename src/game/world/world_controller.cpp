@@ -295,7 +295,7 @@ void WorldController::ShowIslandInfo() {
     if (island == nullptr || island->IslandName.empty() || banner == nullptr) {
         return;
     }
-    if (auto* text = banner->GetGameObject().GetComponent<engine::Text>()) {
+    if (auto* text = banner->GetGameObject().GetComponentInChildren<engine::Text>(true)) {
         text->SetText(island->IslandName);
     }
     bannerSequence.Kill();

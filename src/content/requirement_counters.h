@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/core/game_object.h"
+
+namespace game {
+class ConstructionItemRequirementController;
+} // namespace game
+
+namespace content {
+
+// The counters over a construction site: a world-space canvas `height` above `site` that turns to the
+// camera, sized for `itemCount` counters in a row (icon and remaining count, a tick when met), made by
+// `requirement` from its saved record. Sized to read at 540 x 960.
+engine::GameObject& BuildRequirementCounters(engine::GameObject& site,
+                                             game::ConstructionItemRequirementController& requirement,
+                                             std::size_t itemCount, float height);
+
+} // namespace content
