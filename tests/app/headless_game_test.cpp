@@ -156,6 +156,30 @@ TEST_F(HeadlessGame, TheBotWithoutAFrameCountPlaysUntilNothingIsLeftToDo) {
     EXPECT_NE(run.output.find("1 buildings"), std::string::npos) << run.output;
 }
 
+// A crate that wants what nothing on the island gives: the bot waits its two minutes and says so.
+TEST_F(HeadlessGame, TheBotCallsAGameThatCannotGoOnSoftLocked) {
+    const std::filesystem::path content = data / "content";
+    std::filesystem::copy(ISLEWRIGHT_CONTENT_DIR, content);
+    std::string crates = test_support::ReadFile(content / "delivery_crates.json");
+    const std::size_t stone = crates.find("\"Stone\"");
+    ASSERT_NE(stone, std::string::npos);
+    crates.replace(stone, 7, "\"Coin\"");
+    test_support::WriteFile(content / "delivery_crates.json", crates);
+
+    const RunResult run = RunGame("--headless --bot", data / "save", "ISLEWRIGHT_CONTENT_DIR=" + content.string());
+    EXPECT_EQ(run.status, 3) << run.output << run.errors;
+    EXPECT_NE(run.output.find("bot: soft-lock: no progress for 120 s while"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the game was saved"), std::string::npos) << run.output;
+}
+
+TEST_F(HeadlessGame, BadArgumentsAreRefused) {
+    EXPECT_EQ(RunGame("--frames lots", data.Path()).status, 2);
+    EXPECT_EQ(RunGame("--fly", data.Path()).status, 2);
+    EXPECT_EQ(RunGame("--demo-walk", data.Path()).status, 2) << "the demo walk runs headless only";
+    EXPECT_EQ(RunGame("--json --frames 2", data.Path()).status, 2) << "status lines come from headless runs";
+    EXPECT_EQ(RunGame("--headless --bot --demo-walk", data.Path()).status, 2);
+}
+
 // The last status line of a run.
 nlohmann::json LastStatus(const RunResult& run) {
     std::istringstream lines(run.output);
@@ -191,30 +215,6 @@ TEST_F(HeadlessGame, TheBotPlayingInTwoRunsEndsWhereOneRunEnds) {
     ASSERT_EQ(rest.status, 0) << rest.output << rest.errors;
     EXPECT_EQ(LastStatus(rest)["tiles"], end["tiles"]) << rest.output;
     EXPECT_EQ(LastStatus(rest)["buildings"], end["buildings"]) << rest.output;
-}
-
-// A crate that wants what nothing on the island gives: the bot waits its two minutes and says so.
-TEST_F(HeadlessGame, TheBotCallsAGameThatCannotGoOnSoftLocked) {
-    const std::filesystem::path content = data / "content";
-    std::filesystem::copy(ISLEWRIGHT_CONTENT_DIR, content);
-    std::string crates = test_support::ReadFile(content / "delivery_crates.json");
-    const std::size_t stone = crates.find("\"Stone\"");
-    ASSERT_NE(stone, std::string::npos);
-    crates.replace(stone, 7, "\"Coin\"");
-    test_support::WriteFile(content / "delivery_crates.json", crates);
-
-    const RunResult run = RunGame("--headless --bot", data / "save", "ISLEWRIGHT_CONTENT_DIR=" + content.string());
-    EXPECT_EQ(run.status, 3) << run.output << run.errors;
-    EXPECT_NE(run.output.find("bot: soft-lock: no progress for 120 s while"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("the game was saved"), std::string::npos) << run.output;
-}
-
-TEST_F(HeadlessGame, BadArgumentsAreRefused) {
-    EXPECT_EQ(RunGame("--frames lots", data.Path()).status, 2);
-    EXPECT_EQ(RunGame("--fly", data.Path()).status, 2);
-    EXPECT_EQ(RunGame("--demo-walk", data.Path()).status, 2) << "the demo walk runs headless only";
-    EXPECT_EQ(RunGame("--json --frames 2", data.Path()).status, 2) << "status lines come from headless runs";
-    EXPECT_EQ(RunGame("--headless --bot --demo-walk", data.Path()).status, 2);
 }
 
 } // namespace
