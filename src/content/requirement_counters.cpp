@@ -55,11 +55,13 @@ engine::Template CounterTemplate() {
 
 engine::GameObject& BuildRequirementCounters(engine::GameObject& site,
                                              game::ConstructionItemRequirementController& requirement,
-                                             std::size_t itemCount, float height) {
+                                             std::size_t itemCount, float height, float scale) {
     engine::GameObject& canvasObject = site.GetScene().CreateGameObject("Counters", &site.GetTransform());
     canvasObject.GetTransform().SetLocalPosition({0.0f, height, 0.0f});
     auto& rect = canvasObject.AddComponent<engine::RectTransform>();
-    canvasObject.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace).SetSortingOrder(1);
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
+    canvas.SetSortingOrder(1);
+    canvas.SetPixelsPerUnit(canvas.PixelsPerUnit() / scale);
     const float counters = static_cast<float>(itemCount);
     const float width = counters * CounterWidth + (counters + 1.0f) * CounterPadding;
     rect.SetSizeDelta({width, CounterHeight + 2.0f * CounterPadding});

@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
+#include "engine/graphics/mesh_builder.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/tiles/tile_construction_controller.h"
 #include "game/tiles/tile_controller.h"
@@ -26,18 +27,32 @@ constexpr float TileRadius = Models::TileRadius;
 // The counters float at eye height over the plot; flights land a little above its ground.
 constexpr float CounterHeight = 1.6f;
 constexpr float LandingHeight = 0.3f;
-// The plot is a shallow slab at the tile's place, so walkers can step onto it to deliver.
-constexpr float PlotDepth = 0.08f;
-constexpr engine::Color PlotColor{0.93f, 0.86f, 0.66f, 1.0f};
+// Smaller than a building's: a row of offered tiles shows its counters side by side.
+constexpr float CounterScale = 0.7f;
+// The plot is a sandbank just above the sea at the tile's place, so walkers can step onto it to
+// deliver; the finished tile rises a little higher.
+constexpr float PlotTop = -0.1f;
+constexpr float PlotDepth = 0.12f;
+constexpr engine::Color PlotTopColor{0.96f, 0.9f, 0.72f, 1.0f};
+constexpr engine::Color PlotSideColor{0.8f, 0.7f, 0.5f, 1.0f};
+
+Models::SharedMesh PlotMesh() {
+    static const Models::SharedMesh mesh = [] {
+        engine::Mesh plot = engine::MeshBuilder::HexPrism(TileRadius * 0.94f, PlotDepth, PlotTopColor, PlotSideColor);
+        plot.SetName("Tile Plot");
+        return std::make_shared<const engine::Mesh>(std::move(plot));
+    }();
+    return mesh;
+}
 
 // Neighbouring tiles differ by a shade, so the grid reads on the grass.
 float Shade(const HexCoord& place) { return (place.q - place.r) % 2 == 0 ? 1.0f : 0.93f; }
 
 void BuildPlot(engine::GameObject& site) {
-    engine::GameObject& plot = AddModelPart(site, "Plot", Models::TilePiece(TileSide::Sandy, 0));
-    plot.GetTransform().SetLocalScale({0.97f, PlotDepth / Models::TileDepth, 0.97f});
-    plot.GetComponent<engine::MeshRenderer>()->SetMaterial(engine::Material("Tile Plot", PlotColor));
-    AddHexFloor(plot, TileRadius);
+    AddModelPart(site, "Plot", PlotMesh(), {0.0f, PlotTop - PlotDepth * 0.5f, 0.0f});
+    engine::GameObject& floor = site.GetScene().CreateGameObject("Plot Floor", &site.GetTransform());
+    floor.GetTransform().SetLocalPosition({0.0f, PlotTop, 0.0f});
+    AddHexFloor(floor, TileRadius);
     AddModelPart(site, "Stakes", Models::TileSite());
 }
 
@@ -59,7 +74,7 @@ engine::Template SiteTemplate(std::size_t itemCount) {
 
                 engine::GameObject& body = scene.CreateGameObject("Body", &root.GetTransform());
                 BuildPlot(body);
-                BuildRequirementCounters(body, requirement, itemCount, CounterHeight);
+                BuildRequirementCounters(body, requirement, itemCount, CounterHeight, CounterScale);
                 BuildStopPoint(body, game::StopPointType::ItemRequirement, engine::Vector3(0.0f));
                 site.body = body.SelfRef();
             }};

@@ -161,6 +161,23 @@ game::WorldController& BuildWorld(engine::Scene& scene, const DesignData& design
         world.Islands.push_back(islands.back()->SelfRef<game::IslandController>());
     }
     BuildBoatRoutes(root, design.Islands(), islands, docks);
+    // Fixed tiles stand finished from the start, so what they open is offered once the saved world is
+    // back (no-op for what was offered or built before).
+    std::vector<game::TileController*> tiles;
+    root.GetComponentsInChildren(tiles, true);
+    std::vector<engine::Ref<game::TileController>> fixedTiles;
+    for (game::TileController* tile : tiles) {
+        if (tile->isFixed) {
+            fixedTiles.push_back(tile->SelfRef<game::TileController>());
+        }
+    }
+    world.OnStartMissions().AddListener([fixedTiles] {
+        for (const engine::Ref<game::TileController>& tile : fixedTiles) {
+            if (game::TileController* fixed = tile.Get()) {
+                fixed->OfferNeighbours();
+            }
+        }
+    });
     return world;
 }
 

@@ -114,8 +114,8 @@ TEST_F(HeadlessGame, ASecondGameOnTheSameFolderIsRefusedAndTouchesNothing) {
     EXPECT_EQ(test_support::ReadFile(data / "prefs.json"), before);
 }
 
-// The bot on a fresh game: it harvests both kinds the crate wants, fills the crate through its stop
-// point, and what the last status line shows is what the record holds.
+// The bot on a fresh game: it harvests both kinds the first tiles want, delivers them at their stop
+// points, and what the last status line shows is what the record holds.
 TEST_F(HeadlessGame, TheBotHarvestsDeliversAndTheRecordHoldsWhatTheLastLineShows) {
     const RunResult run = RunGame("--headless --bot --json --frames 7200", data.Path());
     ASSERT_EQ(run.status, 0) << run.output << run.errors;
@@ -136,12 +136,13 @@ TEST_F(HeadlessGame, TheBotHarvestsDeliversAndTheRecordHoldsWhatTheLastLineShows
     EXPECT_EQ(seconds, 120);
     EXPECT_GT(mostWood, 0) << run.output;
     EXPECT_GT(mostStone, 0) << run.output;
-    EXPECT_EQ(last["buildings"], 1) << "the crate is completed\n" << run.output;
+    EXPECT_GE(last["tiles"], 2) << run.output;
     EXPECT_EQ(last["player"].size(), 3u);
 
     engine::PreferenceStore store(data / "prefs.json");
     const game::GameData record = game::GameDataFromJson(store.GetString("GameData")).Data;
-    ASSERT_EQ(record.WorldData.CompletedBuildingList.size(), 1u);
+    EXPECT_EQ(record.WorldData.CompletedTileList.size(), last["tiles"]);
+    EXPECT_EQ(record.WorldData.CompletedBuildingList.size(), last["buildings"]);
     nlohmann::json saved = nlohmann::json::object();
     for (const game::ItemData& entry : record.Bag.Items) {
         saved[entry.ItemName] = entry.Count;
@@ -156,15 +157,17 @@ TEST_F(HeadlessGame, TheBotWithoutAFrameCountPlaysUntilNothingIsLeftToDo) {
     EXPECT_NE(run.output.find("1 buildings"), std::string::npos) << run.output;
 }
 
-// A crate that wants what nothing on the island gives: the bot waits its two minutes and says so.
+// Trees and rocks that drop what no tile or building wants: the bot waits its two minutes and says so.
 TEST_F(HeadlessGame, TheBotCallsAGameThatCannotGoOnSoftLocked) {
     const std::filesystem::path content = data / "content";
-    std::filesystem::copy(ISLEWRIGHT_CONTENT_DIR, content);
-    std::string crates = test_support::ReadFile(content / "delivery_crates.json");
-    const std::size_t stone = crates.find("\"Stone\"");
-    ASSERT_NE(stone, std::string::npos);
-    crates.replace(stone, 7, "\"Coin\"");
-    test_support::WriteFile(content / "delivery_crates.json", crates);
+    std::filesystem::copy(ISLEWRIGHT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    std::string harvestables = test_support::ReadFile(content / "harvestables.json");
+    for (const std::string reward : {"\"rewardItem\": \"Wood\"", "\"rewardItem\": \"Stone\""}) {
+        const std::size_t at = harvestables.find(reward);
+        ASSERT_NE(at, std::string::npos) << reward;
+        harvestables.replace(at, reward.size(), "\"rewardItem\": \"Coin\"");
+    }
+    test_support::WriteFile(content / "harvestables.json", harvestables);
 
     const RunResult run = RunGame("--headless --bot", data / "save", "ISLEWRIGHT_CONTENT_DIR=" + content.string());
     EXPECT_EQ(run.status, 3) << run.output << run.errors;

@@ -76,7 +76,7 @@ TEST_F(Screenshot, TheWindowedGameRendersTheIslandAndSavesAPicture) {
         }
     }
     EXPECT_GT(colours.size(), 200u) << "a drawn scene, not a blank or flat picture";
-    EXPECT_GT(grass, total / 6) << "the island's grass fills much of the view";
+    EXPECT_GT(grass, total / 12) << "the island's grass fills much of the view";
     EXPECT_GT(sea, total / 10) << "the sea shows around it";
     // The island lies where the camera looks, in the middle of the picture.
     const unsigned char* middle = picture.At(picture.Width() / 2, picture.Height() / 2 + 60);

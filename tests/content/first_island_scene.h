@@ -28,10 +28,13 @@ protected:
         runtime.Step(Frame);
     }
 
-    [[nodiscard]] std::vector<engine::GameObject*> Named(const std::string& name) {
+    // The objects of that name that are in the game now (not hidden with a tile still to be built).
+    [[nodiscard]] std::vector<engine::GameObject*> Named(const std::string& name) { return Built(name, false); }
+    // Those and the hidden ones too.
+    [[nodiscard]] std::vector<engine::GameObject*> Built(const std::string& name, bool includeHidden = true) {
         std::vector<engine::GameObject*> found;
         for (const auto& object : Scene().Objects()) {
-            if (object->Name() == name) {
+            if (object->Name() == name && (includeHidden || object->ActiveInHierarchy())) {
                 found.push_back(object.get());
             }
         }

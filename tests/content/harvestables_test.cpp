@@ -23,7 +23,7 @@ TEST_F(HarvestablesTest, TreesAndRocksTakeTheirRewardToolsAndHealthFromDesignDat
     for (const auto& expected : kinds) {
         SCOPED_TRACE(expected.object);
         const content::HarvestableKind& kind = *design->FindHarvestableKind(expected.object);
-        const auto objects = Named(expected.object);
+        const auto objects = Built(expected.object);
         ASSERT_EQ(objects.size(), expected.count);
         for (const engine::GameObject* object : objects) {
             const auto* fragile = object->GetComponent<game::FragileObject>();
@@ -32,7 +32,8 @@ TEST_F(HarvestablesTest, TreesAndRocksTakeTheirRewardToolsAndHealthFromDesignDat
             EXPECT_EQ(fragile->WeaponTypes, kind.WeaponTypes);
             EXPECT_FLOAT_EQ(fragile->MaxHealth(), kind.MaxHealth);
             EXPECT_FLOAT_EQ(fragile->bornTime, kind.BornTime);
-            EXPECT_TRUE(fragile->IsLive());
+            // Hidden ones come to life with their tile.
+            EXPECT_EQ(fragile->IsLive(), object->ActiveInHierarchy());
             EXPECT_EQ(object->Layer(), game::GameLayers::Harvestable);
             EXPECT_TRUE(object->GetComponent<engine::Collider>()->IsEnabled());
             const auto* obstacle = object->GetComponent<engine::NavMeshObstacle>();

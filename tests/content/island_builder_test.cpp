@@ -40,7 +40,7 @@ TEST_F(IslandBuilder, LaysEveryTileOfEveryIslandUnderTheIslandsName) {
 }
 
 TEST_F(IslandBuilder, TreesAndRocksAreMadeOfPiecesAHarvestCanTake) {
-    const auto trees = Named("Tree");
+    const auto trees = Built("Tree");
     ASSERT_EQ(trees.size(), PlacedCount("Tree"));
     for (const engine::GameObject* tree : trees) {
         const auto* parts = tree->GetComponent<game::PartController>();
@@ -52,7 +52,7 @@ TEST_F(IslandBuilder, TreesAndRocksAreMadeOfPiecesAHarvestCanTake) {
         EXPECT_EQ(parts->Parts()[1].partObject->GetComponent<engine::MeshFilter>()->SharedMesh(),
                   content::Models::TreeCrown(0));
     }
-    const auto rocks = Named("Rock");
+    const auto rocks = Built("Rock");
     ASSERT_EQ(rocks.size(), PlacedCount("Rock"));
     EXPECT_EQ(rocks.front()->GetComponent<game::PartController>()->Parts().size(),
               static_cast<std::size_t>(content::Models::RockPieceCount));
@@ -68,7 +68,7 @@ TEST_F(IslandBuilder, ThePlayerStandsAtTheSpawnPointWithABagAndAShadow) {
     EXPECT_TRUE(players[0]->CompareTag("Player"));
     EXPECT_NE(players[0]->GetComponent<game::MainCharacterBagController>(), nullptr);
     EXPECT_NE(players[0]->GetComponent<content::BlobShadow>(), nullptr);
-    EXPECT_EQ(Named("Axe").size(), 1u);
+    EXPECT_EQ(Built("Axe").size(), 1u);
 }
 
 TEST_F(IslandBuilder, TheCameraFollowsThePlayerFromAbove) {

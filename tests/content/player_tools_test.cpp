@@ -21,9 +21,9 @@ using island_test::Frame;
 
 class PlayerToolsTest : public island_test::FirstIslandScene {
 protected:
-    [[nodiscard]] game::Weapon& Tool(const char* name) { return *Named(name).front()->GetComponent<game::Weapon>(); }
-    [[nodiscard]] engine::GameObject& Player() { return *Named("Player").front(); }
-    [[nodiscard]] engine::GameObject& States() { return *Named("States").front(); }
+    [[nodiscard]] game::Weapon& Tool(const char* name) { return *Built(name).front()->GetComponent<game::Weapon>(); }
+    [[nodiscard]] engine::GameObject& Player() { return *Built("Player").front(); }
+    [[nodiscard]] engine::GameObject& States() { return *Built("States").front(); }
 };
 
 TEST_F(PlayerToolsTest, ThePlayerCarriesAnAxeAndAPickaxeHiddenWithTheirSpeedUpgrades) {
@@ -67,8 +67,8 @@ TEST_P(PlayerToolsHarvest, StandingAtItSwingsTheRightToolOnceABeatUntilItIsFelle
     fragile.onDamage.AddListener([&](float) { hitTimes.push_back(engine::Time::GameTime()); });
 
     const auto* machine = States().GetComponent<game::StateMachineController>();
-    const auto* attack = Named("Tools").front()->GetComponent<game::CloseAttackAbility>();
-    engine::GameObject& arm = *Named("Arm").front();
+    const auto* attack = Built("Tools").front()->GetComponent<game::CloseAttackAbility>();
+    engine::GameObject& arm = *Built("Arm").front();
     Steps(20);
     EXPECT_TRUE(attack->IsAttacking());
     EXPECT_TRUE(Tool(harvest.tool).GetGameObject().ActiveSelf());

@@ -94,6 +94,10 @@ void TileController::EndCompleted() {
     if (auto* surface = GetGameObject().GetComponentInParent<engine::NavMeshSurface>()) {
         surface->BuildNavMesh();
     }
+    OfferNeighbours();
+}
+
+void TileController::OfferNeighbours() {
     // Copied: an offered neighbour may be set up in ways that reach back to this tile's lists.
     const std::vector<engine::Ref<TileController>> tiles = unlockTiles;
     for (const engine::Ref<TileController>& tile : tiles) {

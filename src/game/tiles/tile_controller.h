@@ -63,6 +63,9 @@ public:
     // its neighbours and buildings.
     void BeginCompleted();
     void EndCompleted();
+    // Offers the tiles and readies the buildings this tile opens, in list order; what is offered or
+    // finished already stays as it is. A fixed tile, finished from the start, does it at start-up.
+    void OfferNeighbours();
 
 private:
     void SetPiecesActive(bool active);

@@ -289,6 +289,13 @@ void WorldController::SetIsland(int index) {
     onIslandChanged.Invoke(index);
 }
 
+void WorldController::ChangeIsland(int index) {
+    SetIsland(index);
+    if (GameDataController* owner = GameDataController::Instance()) {
+        (void)owner->Save();
+    }
+}
+
 void WorldController::ShowIslandInfo() {
     const IslandController* island = currentIsland.Get();
     engine::CanvasGroup* banner = islandInfoCanvasGroup.Get();

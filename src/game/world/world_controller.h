@@ -86,8 +86,9 @@ public:
     // Makes the island current and saves its index, parks the boats of both routes touching it at it,
     // then shows its name. An index outside Islands falls back to island 0; with no islands, nothing.
     void SetIsland(int index);
-    // Called by a boat service when it carries the player to another island.
-    void ChangeIsland(int index) { SetIsland(index); }
+    // Called by a boat service when it carries the player to another island; the arrival is written to
+    // disk at once, so a game closed on the new island starts there.
+    void ChangeIsland(int index);
     // Fades the current island's name in for 1 s, holds it 1 s and fades it out for 1 s.
     void ShowIslandInfo();
     // Rebuilds every navigation surface that is an active descendant of this object.

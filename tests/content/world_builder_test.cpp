@@ -1,0 +1,127 @@
+#include "content/world_builder.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/design_data_loader.h"
+#include "content/game_scene.h"
+#include "content/low_poly_models.h"
+#include "engine/core/runtime.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_surface.h"
+#include "game/buildings/building_construction_controller.h"
+#include "game/buildings/building_controller.h"
+#include "game/buildings/construction_equipment_object.h"
+#include "game/data/game_data_controller.h"
+#include "game/data/game_data_json.h"
+#include "game/tiles/part_controller.h"
+#include "game/tiles/tile_construction_controller.h"
+#include "game/tiles/tile_controller.h"
+#include "game/transfer/item_receiver.h"
+#include "game/world/building_records.h"
+#include "game/world/tile_records.h"
+#include "game/world/world_controller.h"
+#include "support/scoped_preference_store.h"
+
+namespace {
+
+constexpr float Frame = 1.0f / 60.0f;
+const std::string FirstTile = "First Island/Tile -2,0";
+const std::string SecondTile = "First Island/Tile -1,-1";
+
+game::ItemData Delivered(const std::string& item, int count) {
+    game::ItemData delivered;
+    delivered.ItemName = item;
+    delivered.Count = count;
+    return delivered;
+}
+
+// The default game started from a saved record, as a relaunch would.
+class SavedWorld : public testing::Test {
+protected:
+    void Start(const game::GameData& record) {
+        store.Store().SetString(game::GameDataController::DefaultDataName, game::ToJson(record));
+        content::RegisterGameScenes(runtime.Scenes(), *design);
+        ASSERT_TRUE(runtime.Scenes().LoadScene(content::GameSceneName));
+        runtime.Step(Frame);
+    }
+
+    [[nodiscard]] static game::WorldController& World() { return *game::WorldController::Instance(); }
+    [[nodiscard]] static game::TileController& Tile(const std::string& key) {
+        return *dynamic_cast<game::TileController*>(World().Tile(key));
+    }
+    [[nodiscard]] static bool Walkable(const std::string& key) {
+        engine::NavMeshHit hit;
+        const engine::Vector3 centre = Tile(key).GetTransform().Position();
+        return engine::NavMesh::SamplePosition(centre, hit, 1.5f, engine::NavMesh::AllAreas);
+    }
+    [[nodiscard]] static game::WorldData& Saved() { return game::GameDataController::Instance()->Data()->WorldData; }
+
+    void Run(float seconds) {
+        for (float t = 0.0f; t < seconds; t += Frame) {
+            runtime.Step(Frame);
+        }
+    }
+
+    test_support::ScopedPreferenceStore store;
+    std::unique_ptr<content::DesignData> design = content::LoadGameContent(ISLEWRIGHT_CONTENT_DIR).Data;
+    engine::Runtime runtime;
+};
+
+TEST_F(SavedWorld, ARelaunchRestoresTilesAndSitesAsTheyWereAndKeepsKeysItDoesNotKnow) {
+    game::GameData record;
+    record.WorldData.CompletedTileList = {FirstTile, "Old Island/Tile 9,9"};
+    game::GetTileData(record.WorldData, SecondTile).CollectedItems.push_back(Delivered("Stone", 4));
+    for (const char* key : {"FirstTownHall", "Gone Building"}) {
+        game::BuildingConstructionData& building = game::GetBuildingData(record.WorldData, key);
+        building.CollectedItems.push_back(Delivered("Wood", 4));
+        building.State = game::BuildingState::Ready;
+    }
+    Start(record);
+
+    EXPECT_TRUE(Tile(FirstTile).IsCompleted());
+    EXPECT_TRUE(Walkable(FirstTile)) << "a finished tile is floor from the first frame";
+    EXPECT_TRUE(Tile(FirstTile).TileMeshes().front()->GetGameObject().ActiveInHierarchy());
+    ASSERT_NE(Tile(SecondTile).Construction(), nullptr) << "its site stands again";
+    EXPECT_EQ(game::FindTileData(Saved(), SecondTile)->CollectedItems[0].Count, 4);
+
+    game::BuildingController* hall = World().FindBuilding("FirstTownHall");
+    ASSERT_NE(hall, nullptr);
+    game::BuildingConstructionController* site = hall->Construction();
+    ASSERT_NE(site, nullptr);
+    const auto& parts = *site->GetGameObject().GetComponent<game::PartController>();
+    EXPECT_EQ(parts.ActivePartCount(), 2) << "4 of 10 delivered shows 2 of the 5 pieces, without animation";
+    EXPECT_EQ(site->GetGameObject().GetComponentInChildren<game::ConstructionEquipmentObject>(), nullptr)
+        << "a site already begun has no scaffold to shed";
+
+    // Nothing the islands do not know is dropped from the record.
+    EXPECT_NE(std::find(Saved().CompletedTileList.begin(), Saved().CompletedTileList.end(), "Old Island/Tile 9,9"),
+              Saved().CompletedTileList.end());
+    EXPECT_NE(game::FindBuildingData(Saved(), "Gone Building"), nullptr);
+}
+
+TEST_F(SavedWorld, ATileFinishedByDeliveriesBecomesFloorRebuildingOnlyWhereItLiesAndOffersTheNext) {
+    Start({});
+    // The sites made at start-up listen to their receivers from their first frame on.
+    Run(0.1f);
+    game::TileController& tile = Tile(FirstTile);
+    ASSERT_NE(tile.Construction(), nullptr) << "offered by the fixed tile beside it";
+    EXPECT_EQ(Tile(SecondTile).Construction(), nullptr) << "not offered yet";
+    auto& receiver = *tile.Construction()->GetGameObject().GetComponentInChildren<game::ItemReceiver>();
+    const game::ItemType& wood = *design->GetItemList().GetItem("Wood");
+    receiver.OnReceiveStart(nullptr, wood, tile.RequiredItems()[0].Count, nullptr);
+    receiver.OnReceiveEnd(nullptr, wood, tile.RequiredItems()[0].Count, nullptr);
+    Run(3.0f);
+
+    EXPECT_TRUE(tile.IsCompleted());
+    EXPECT_TRUE(Walkable(FirstTile));
+    const auto* surface = tile.GetGameObject().GetComponentInParent<engine::NavMeshSurface>();
+    EXPECT_GT(surface->RebuiltTileCount(), 0);
+    EXPECT_LE(surface->RebuiltTileCount(), 9) << "only the navigation tiles under the finished tile";
+    EXPECT_NE(Tile(SecondTile).Construction(), nullptr) << "the tile it offers is offered now";
+    EXPECT_TRUE(game::IsTileCompleted(Saved(), FirstTile));
+}
+
+} // namespace
