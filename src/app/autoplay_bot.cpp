@@ -33,8 +33,17 @@ constexpr float DeliverDistance = 0.35f;
 constexpr float PickUpDistance = 0.5f;
 // Lying items further than this are left for later, when they are the only source.
 constexpr float PickUpReach = 8.0f;
+// How near the floor must come to a goal for the bot to get there: to an object, near enough to
+// swing at it; to an item, inside its pick-up volume; a stop point must be stood on.
+constexpr float ObjectFloorReach = 2.0f;
+constexpr float ItemFloorReach = 1.0f;
 constexpr double ReplanSeconds = 0.5;
-constexpr float CornerReached = 0.3f;
+constexpr float CornerReached = 0.1f;
+
+// Positions in the view are read afresh each frame from objects that do not move.
+[[nodiscard]] bool SamePlace(const engine::Vector3& a, const engine::Vector3& b) {
+    return engine::HorizontalDistance(a, b) < 0.01f;
+}
 
 template <typename Things, typename Accept>
 [[nodiscard]] const auto* Nearest(const Things& things, const engine::Vector3& from, float reach, const Accept& accept) {
@@ -50,15 +59,18 @@ template <typename Things, typename Accept>
     return best;
 }
 
-[[nodiscard]] const BotView::GroundItem* NearestItem(const BotView& view, const std::string& itemName, float reach) {
-    return Nearest(view.groundItems, view.player, reach,
-                   [&](const BotView::GroundItem& item) { return item.itemName == itemName; });
+[[nodiscard]] const BotView::GroundItem* NearestItem(const BotView& view, const BotMemory& memory,
+                                                    const std::string& itemName, float reach) {
+    return Nearest(view.groundItems, view.player, reach, [&](const BotView::GroundItem& item) {
+        return item.itemName == itemName && !memory.Unreachable(item.position);
+    });
 }
 
-[[nodiscard]] const BotView::Harvestable* NearestObject(const BotView& view, const engine::Vector3& from,
-                                                        const std::string& itemName, bool live, float reach) {
+[[nodiscard]] const BotView::Harvestable* NearestObject(const BotView& view, const BotMemory& memory,
+                                                        const engine::Vector3& from, const std::string& itemName,
+                                                        bool live, float reach) {
     return Nearest(view.harvestables, from, reach, [&](const BotView::Harvestable& object) {
-        return object.itemName == itemName && object.live == live;
+        return object.itemName == itemName && object.live == live && !memory.Unreachable(object.position);
     });
 }
 
@@ -97,23 +109,24 @@ template <typename Things, typename Accept>
 // Where `wanted` is got from on this island, if anywhere.
 [[nodiscard]] std::optional<BotGoal> Gather(const BotView& view, const BotMemory& memory, const std::string& wanted) {
     constexpr float Anywhere = std::numeric_limits<float>::max();
-    if (const auto* item = NearestItem(view, wanted, PickUpReach)) {
+    if (const auto* item = NearestItem(view, memory, wanted, PickUpReach)) {
         return PickUp(*item);
     }
     // The object already worked on, while it stands: nearest-first would leave it for one that a few
     // steps made nearer.
-    const auto* object = memory.harvesting ? NearestObject(view, *memory.harvesting, wanted, true, 0.01f) : nullptr;
+    const auto* object =
+        memory.harvesting ? NearestObject(view, memory, *memory.harvesting, wanted, true, 0.01f) : nullptr;
     if (object == nullptr) {
-        object = NearestObject(view, view.player, wanted, true, Anywhere);
+        object = NearestObject(view, memory, view.player, wanted, true, Anywhere);
     }
     if (object != nullptr) {
         return Harvest(*object);
     }
-    if (const auto* item = NearestItem(view, wanted, Anywhere)) {
+    if (const auto* item = NearestItem(view, memory, wanted, Anywhere)) {
         return PickUp(*item);
     }
     // Every one is cut down: wait by the nearest until it grows back.
-    if (const auto* stump = NearestObject(view, view.player, wanted, false, Anywhere)) {
+    if (const auto* stump = NearestObject(view, memory, view.player, wanted, false, Anywhere)) {
         return Harvest(*stump);
     }
     return std::nullopt;
@@ -146,7 +159,7 @@ template <typename Things, typename Accept>
         return std::any_of(reached.begin(), reached.end(), [&](const auto& entry) { return entry.first == island; });
     };
     for (const BotView::Dock& dock : view.docks) {
-        if (!seen(dock.toIsland)) {
+        if (!seen(dock.toIsland) && !memory.Unreachable(dock.position)) {
             reached.emplace_back(dock.toIsland, &dock);
         }
     }
@@ -186,6 +199,11 @@ void BotMemory::Remember(const BotView& view, const BotGoal& goal) {
     }
 }
 
+bool BotMemory::Unreachable(const engine::Vector3& position) const {
+    return std::any_of(unreachable.begin(), unreachable.end(),
+                       [&](const engine::Vector3& goal) { return SamePlace(goal, position); });
+}
+
 int BotView::BagCount(const std::string& itemName) const {
     for (const Wanted& entry : bag) {
         if (entry.itemName == itemName) {
@@ -200,12 +218,15 @@ BotGoal ChooseBotGoal(const BotView& view, const BotMemory& memory) {
         return {BotGoal::Kind::Aboard, view.player, 0.0f, "riding the boat", {}};
     }
     for (const BotView::DeliverySpot& spot : view.deliverySpots) {
-        if (memory.deliveringTo && engine::HorizontalDistance(spot.position, *memory.deliveringTo) < 0.01f &&
-            HoldsAnyOf(view, spot)) {
+        if (memory.deliveringTo && SamePlace(spot.position, *memory.deliveringTo) && HoldsAnyOf(view, spot) &&
+            !memory.Unreachable(spot.position)) {
             return DeliverTo(spot);
         }
     }
     for (const BotView::DeliverySpot& spot : view.deliverySpots) {
+        if (memory.Unreachable(spot.position)) {
+            continue;
+        }
         if (std::optional<BotGoal> goal = WorkFor(view, memory, spot)) {
             return *goal;
         }
@@ -267,23 +288,35 @@ void AutoplayBot::NoteProgress(double now) {
     if (progressed) {
         lastProgressAt = now;
     }
+    if (view.completed != lastCompleted || view.island != lastIsland) {
+        memory.unreachable.clear();
+    }
     lastBagCount = view.bagCount;
     lastWanted = wanted;
     lastCompleted = view.completed;
     lastIsland = view.island;
 }
 
-void AutoplayBot::Replan(const BotGoal& goal, double now) {
+bool AutoplayBot::Replan(const BotGoal& goal, double now) {
     path.ClearCorners();
     nextCorner = 1;
+    pathPlannedAt = now;
     engine::NavMeshHit from;
     engine::NavMeshHit to;
-    // The target may stand inside an obstacle (a trunk): aim at the nearest floor instead.
-    if (engine::NavMesh::SamplePosition(view.player, from, 2.0f, engine::NavMesh::AllAreas) &&
-        engine::NavMesh::SamplePosition(goal.target, to, 3.0f, engine::NavMesh::AllAreas)) {
-        engine::NavMesh::CalculatePath(from.Position, to.Position, engine::NavMesh::AllAreas, path);
+    if (!engine::NavMesh::SamplePosition(view.player, from, 2.0f, engine::NavMesh::AllAreas)) {
+        // Off the floor (just landed, or stepping off a boat): nothing to judge the goal by yet.
+        return true;
     }
-    pathPlannedAt = now;
+    // The target may stand inside an obstacle (a trunk): aim at the nearest floor instead.
+    if (!engine::NavMesh::SamplePosition(goal.target, to, 3.0f, engine::NavMesh::AllAreas) ||
+        !engine::NavMesh::CalculatePath(from.Position, to.Position, engine::NavMesh::AllAreas, path) ||
+        path.Status != engine::NavMeshPathStatus::PathComplete) {
+        return false;
+    }
+    const float reach = goal.kind == BotGoal::Kind::Harvest  ? ObjectFloorReach
+                        : goal.kind == BotGoal::Kind::PickUp ? ItemFloorReach
+                                                             : goal.arriveDistance;
+    return engine::HorizontalDistance(path.Corners.back(), goal.target) <= reach;
 }
 
 bool AutoplayBot::Arrived(const BotGoal& goal) const {
@@ -296,13 +329,20 @@ bool AutoplayBot::Arrived(const BotGoal& goal) const {
 }
 
 engine::Vector2 AutoplayBot::Steer(const BotGoal& goal, double now) {
-    if (!pathTarget || engine::HorizontalDistance(*pathTarget, goal.target) > 0.01f) {
+    bool reachable = true;
+    if (!pathTarget || !SamePlace(*pathTarget, goal.target)) {
         pathTarget = goal.target;
         standingSince.reset();
         nudgeUntil = -1.0;
-        Replan(goal, now);
+        reachable = Replan(goal, now);
     } else if (now - pathPlannedAt >= ReplanSeconds) {
-        Replan(goal, now);
+        reachable = Replan(goal, now);
+    }
+    if (!reachable) {
+        // Given up until the floor grows; the next frame chooses another goal.
+        memory.unreachable.push_back(goal.target);
+        pathTarget.reset();
+        return engine::Vector2(0.0f);
     }
     if (now < nudgeUntil) {
         return StickToward(goal.target);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/bot_view.h"
 #include "engine/math/vector.h"
@@ -53,16 +54,20 @@ struct BotMemory {
     // so an island left stays done: the bot never sails to it again (only through it), and with each
     // trip one more island is left, which bounds the trips.
     std::map<int, bool> leftIslands;
+    // Goals the floor was found not to reach when a walk there was planned. They are tried again once
+    // something is completed (which grows the floor) or another island is reached.
+    std::vector<engine::Vector3> unreachable;
 
     // Takes in the goal chosen from `view` for this frame.
     void Remember(const BotView& view, const BotGoal& goal);
+    [[nodiscard]] bool Unreachable(const engine::Vector3& position) const;
 };
 
 // The bot's choice from what it sees. A delivery under way goes on; otherwise the first spot on this
 // island that the bot can do something for is the goal: the bag is filled with what that spot lacks
 // and some object or lying item here gives (lying items first, then the nearest object that drops
 // them, then one that grows back), and taken there once it is full or holds all it can get. A spot
-// whose items nothing here gives waits. When no spot here can progress, the bot sails toward the
+// whose items nothing here gives waits, and so does a goal the floor does not reach. When no spot here can progress, the bot sails toward the
 // nearest island by boat routes that it has not left; with none, it has finished if nothing is
 // wanted here or on the islands left, and is stuck otherwise.
 [[nodiscard]] BotGoal ChooseBotGoal(const BotView& view, const BotMemory& memory = {});
@@ -86,7 +91,8 @@ public:
 
 private:
     [[nodiscard]] engine::Vector2 Steer(const BotGoal& goal, double now);
-    void Replan(const BotGoal& goal, double now);
+    // Plans the walk to the goal; false when the floor does not reach it.
+    [[nodiscard]] bool Replan(const BotGoal& goal, double now);
     // Whether the character has come where the goal wants it and should stand.
     [[nodiscard]] bool Arrived(const BotGoal& goal) const;
     // The stick's direction that walks the character toward `point`, as the camera shows it.

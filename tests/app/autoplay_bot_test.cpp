@@ -144,6 +144,45 @@ TEST(ChooseBotGoal, WorksTheFirstSpotItCanDoSomethingFor) {
     }
 }
 
+// What the floor was found not to reach is left for the rest, and nothing is stuck for it while
+// something else can be done.
+TEST(ChooseBotGoal, GoesWhereTheFloorReaches) {
+    struct Case {
+        const char* name;
+        std::vector<engine::Vector3> unreachable;
+        Kind kind;
+        engine::Vector3 target;
+    };
+    const engine::Vector3 first(5.0f, 0.0f, 5.0f);
+    const engine::Vector3 second(-5.0f, 0.0f, 5.0f);
+    BotView view = Island({{"Wood", 4}}, {{"Wood", 10}});
+    view.deliverySpots.push_back({second, {{"Wood", 4}}});
+    view.deliverySpots.push_back({{0.0f, 0.0f, 9.0f}, {{"Stone", 2}}});
+    const std::vector<Case> cases{
+        {"the first spot", {}, Kind::Deliver, first},
+        {"the next spot when the first is cut off", {first}, Kind::Deliver, second},
+        {"a full bag with nowhere to go", {first, second}, Kind::Stuck, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        app::BotMemory memory = Memory({}, first);
+        memory.unreachable = c.unreachable;
+        const BotGoal goal = app::ChooseBotGoal(view, memory);
+        EXPECT_EQ(goal.kind, c.kind) << c.name << ": " << goal.Description();
+        EXPECT_EQ(goal.target, c.target) << c.name;
+    }
+
+    BotView gathering = Island({{"Wood", 4}}, {});
+    app::BotMemory memory;
+    memory.unreachable = {{3.0f, 0.0f, 0.0f}};
+    EXPECT_EQ(app::ChooseBotGoal(gathering, memory).target, engine::Vector3(8.0f, 0.0f, 0.0f))
+        << "the further tree when the nearer is cut off";
+    BotView sailing = Island({}, {});
+    sailing.docks = {{{0.0f, 0.0f, -6.0f}, 1}};
+    sailing.routes = {{0, 1}};
+    memory.unreachable = {{0.0f, 0.0f, -6.0f}};
+    EXPECT_EQ(app::ChooseBotGoal(sailing, memory).kind, Kind::Finished) << "no way to the dock";
+}
+
 // Islands 0 - 1 - 2 in a row by boat; the bot is on island 0 with a dock to island 1 at (0, 0, -6).
 BotView FirstOfThreeIslands(std::vector<BotView::Wanted> wanted) {
     BotView view = Island(std::move(wanted), {});

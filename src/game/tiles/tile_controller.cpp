@@ -91,10 +91,11 @@ void TileController::BeginCompleted() {
 }
 
 void TileController::EndCompleted() {
+    OfferNeighbours();
+    // After the offers: the plots of the tiles just offered are floor to step onto.
     if (auto* surface = GetGameObject().GetComponentInParent<engine::NavMeshSurface>()) {
         surface->BuildNavMesh();
     }
-    OfferNeighbours();
 }
 
 void TileController::OfferNeighbours() {
