@@ -38,6 +38,10 @@ constexpr float PickUpReach = 8.0f;
 constexpr float ObjectFloorReach = 2.0f;
 constexpr float ItemFloorReach = 1.0f;
 constexpr double ReplanSeconds = 0.5;
+// Walking without getting this far for this long is walking on the spot.
+constexpr float StuckDistance = 0.05f;
+constexpr double StuckSeconds = 0.5;
+constexpr double SidestepSeconds = 0.3;
 constexpr float CornerReached = 0.1f;
 
 // Positions in the view are read afresh each frame from objects that do not move.
@@ -249,6 +253,8 @@ AutoplayBot::Verdict AutoplayBot::Step(engine::SceneManager& scenes) {
     ReadBotView(scenes, view);
     const double now = engine::Time::GameTimeAsDouble();
     NoteProgress(now);
+    // Before gathering for a spot: items for a spot the bot cannot get to would fill the bag for good.
+    LookForCutOffSpots();
     const BotGoal goal = ChooseBotGoal(view, memory);
     memory.Remember(view, goal);
     if (stick == nullptr || !view.hasPlayer) {
@@ -298,9 +304,16 @@ void AutoplayBot::NoteProgress(double now) {
 }
 
 bool AutoplayBot::Replan(const BotGoal& goal, double now) {
-    path.ClearCorners();
     nextCorner = 1;
     pathPlannedAt = now;
+    const float reach = goal.kind == BotGoal::Kind::Harvest  ? ObjectFloorReach
+                        : goal.kind == BotGoal::Kind::PickUp ? ItemFloorReach
+                                                             : goal.arriveDistance;
+    return PlanWalk(goal.target, reach, path);
+}
+
+bool AutoplayBot::PlanWalk(const engine::Vector3& target, float reach, engine::NavMeshPath& walk) const {
+    walk.ClearCorners();
     engine::NavMeshHit from;
     engine::NavMeshHit to;
     if (!engine::NavMesh::SamplePosition(view.player, from, 2.0f, engine::NavMesh::AllAreas)) {
@@ -308,15 +321,23 @@ bool AutoplayBot::Replan(const BotGoal& goal, double now) {
         return true;
     }
     // The target may stand inside an obstacle (a trunk): aim at the nearest floor instead.
-    if (!engine::NavMesh::SamplePosition(goal.target, to, 3.0f, engine::NavMesh::AllAreas) ||
-        !engine::NavMesh::CalculatePath(from.Position, to.Position, engine::NavMesh::AllAreas, path) ||
-        path.Status != engine::NavMeshPathStatus::PathComplete) {
-        return false;
+    return engine::NavMesh::SamplePosition(target, to, 3.0f, engine::NavMesh::AllAreas) &&
+           engine::NavMesh::CalculatePath(from.Position, to.Position, engine::NavMesh::AllAreas, walk) &&
+           walk.Status == engine::NavMeshPathStatus::PathComplete &&
+           engine::HorizontalDistance(walk.Corners.back(), target) <= reach;
+}
+
+void AutoplayBot::LookForCutOffSpots() {
+    if (view.sailing || (view.completed == spotsCheckedAt.completed && view.island == spotsCheckedAt.island &&
+                         view.deliverySpots.size() == spotsCheckedAt.spots)) {
+        return;
     }
-    const float reach = goal.kind == BotGoal::Kind::Harvest  ? ObjectFloorReach
-                        : goal.kind == BotGoal::Kind::PickUp ? ItemFloorReach
-                                                             : goal.arriveDistance;
-    return engine::HorizontalDistance(path.Corners.back(), goal.target) <= reach;
+    spotsCheckedAt = {view.completed, view.island, view.deliverySpots.size()};
+    for (const BotView::DeliverySpot& spot : view.deliverySpots) {
+        if (!memory.Unreachable(spot.position) && !PlanWalk(spot.position, DeliverDistance, probe)) {
+            memory.unreachable.push_back(spot.position);
+        }
+    }
 }
 
 bool AutoplayBot::Arrived(const BotGoal& goal) const {
@@ -365,7 +386,30 @@ engine::Vector2 AutoplayBot::Steer(const BotGoal& goal, double now) {
            engine::HorizontalDistance(path.Corners[nextCorner], view.player) <= CornerReached) {
         ++nextCorner;
     }
-    return StickToward(nextCorner < path.Corners.size() ? path.Corners[nextCorner] : goal.target);
+    const engine::Vector2 toward =
+        StickToward(nextCorner < path.Corners.size() ? path.Corners[nextCorner] : goal.target);
+    return Unstuck(toward, now);
+}
+
+engine::Vector2 AutoplayBot::Unstuck(const engine::Vector2& toward, double now) {
+    // A walk begun afresh after standing counts from its start.
+    const bool walkingOn = now - lastWalkedAt <= StuckSeconds;
+    lastWalkedAt = now;
+    if (!walkingOn || engine::HorizontalDistance(view.player, lastPlace) > StuckDistance) {
+        lastPlace = view.player;
+        lastMovedAt = now;
+    }
+    if (now < sidestepUntil) {
+        // A quarter turn, to one side or the other by turns.
+        return sidestepLeft ? engine::Vector2(-toward.y, toward.x) : engine::Vector2(toward.y, -toward.x);
+    }
+    if (now - lastMovedAt >= StuckSeconds) {
+        // Walking on the spot against a seam of the floor: a step aside gets past it, as a player would.
+        sidestepLeft = !sidestepLeft;
+        sidestepUntil = now + SidestepSeconds;
+        lastMovedAt = now;
+    }
+    return toward;
 }
 
 engine::Vector2 AutoplayBot::StickToward(const engine::Vector3& point) const {

@@ -93,14 +93,29 @@ private:
     [[nodiscard]] engine::Vector2 Steer(const BotGoal& goal, double now);
     // Plans the walk to the goal; false when the floor does not reach it.
     [[nodiscard]] bool Replan(const BotGoal& goal, double now);
+    // Plans a walk from the character to within `reach` of `target`; false when the floor does not
+    // reach there.
+    [[nodiscard]] bool PlanWalk(const engine::Vector3& target, float reach, engine::NavMeshPath& walk) const;
+    // Remembers the spots the floor does not reach, each time the spots or the floor change.
+    void LookForCutOffSpots();
     // Whether the character has come where the goal wants it and should stand.
     [[nodiscard]] bool Arrived(const BotGoal& goal) const;
+    // `toward`, or a step aside from it while the character walks on the spot.
+    [[nodiscard]] engine::Vector2 Unstuck(const engine::Vector2& toward, double now);
     // The stick's direction that walks the character toward `point`, as the camera shows it.
     [[nodiscard]] engine::Vector2 StickToward(const engine::Vector3& point) const;
     void NoteProgress(double now);
 
     BotView view;
     engine::NavMeshPath path;
+    // For trying walks that are not taken.
+    engine::NavMeshPath probe;
+    struct SpotsCheck {
+        int completed = -1;
+        int island = -1;
+        std::size_t spots = 0;
+    };
+    SpotsCheck spotsCheckedAt;
     std::optional<engine::Vector3> pathTarget;
     double pathPlannedAt = -1.0;
     BotMemory memory;
@@ -108,6 +123,12 @@ private:
     // When the character began standing before the object it harvests, and until when it steps to it.
     std::optional<double> standingSince;
     double nudgeUntil = -1.0;
+    // Where the character last got to while walking, when, and the step aside from walking on the spot.
+    engine::Vector3 lastPlace{0.0f};
+    double lastMovedAt = 0.0;
+    double lastWalkedAt = -1.0;
+    double sidestepUntil = -1.0;
+    bool sidestepLeft = false;
     double lastProgressAt = 0.0;
     // When nothing was first seen wanted, in the current stretch of nothing wanted.
     std::optional<double> finishedSince;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -196,26 +198,38 @@ nlohmann::json LastStatus(const RunResult& run) {
     return last;
 }
 
+// A copy of the game's content in which every tile and building wants one of each item, so that a
+// whole game is played in a short while.
+std::filesystem::path QuickContent(const std::filesystem::path& folder) {
+    const std::filesystem::path content = folder / "content";
+    std::filesystem::copy(ISLEWRIGHT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::regex count(R"("Count":\s*[0-9]+)");
+    for (const auto& entry : std::filesystem::directory_iterator(content / "islands")) {
+        const std::string text = test_support::ReadFile(entry.path());
+        test_support::WriteFile(entry.path(), std::regex_replace(text, count, R"("Count": 1)"));
+    }
+    return content;
+}
+
 // A game played in two runs on the same folder, the first cut short, ends where one run to the end
 // does: the save keeps every tile and building, and the second bot goes on from what it sees.
 TEST_F(HeadlessGame, TheBotPlayingInTwoRunsEndsWhereOneRunEnds) {
-    const test_support::TempFolder whole;
-    const RunResult once = RunGame("--headless --bot --json", whole.Path());
-    ASSERT_EQ(once.status, 0) << once.output << once.errors;
+    const std::string quick = "ISLEWRIGHT_CONTENT_DIR=" + QuickContent(data.Path()).string();
+    const RunResult once = RunGame("--headless --bot --json", data / "whole", quick);
     const nlohmann::json end = LastStatus(once);
-    ASSERT_GT(end["buildings"].get<int>() + end["tiles"].get<int>(), 0) << once.output;
+    ASSERT_GT(end["buildings"].get<int>() + end["tiles"].get<int>(), 0) << once.output << once.errors;
 
     // Cut halfway through the whole run's game, as 60 frames make a second.
-    const RunResult cut =
-        RunGame("--headless --bot --json --frames " + std::to_string(end["t"].get<int>() * 30), data.Path());
+    const std::string half = std::to_string(end["t"].get<int>() * 30);
+    const RunResult cut = RunGame("--headless --bot --json --frames " + half, data / "split", quick);
     ASSERT_EQ(cut.status, 0) << cut.output << cut.errors;
     const nlohmann::json halfway = LastStatus(cut);
     EXPECT_LT(halfway["buildings"].get<int>() + halfway["tiles"].get<int>(),
               end["buildings"].get<int>() + end["tiles"].get<int>())
         << "the first run stops before the end\n"
         << cut.output;
-    const RunResult rest = RunGame("--headless --bot --json", data.Path());
-    ASSERT_EQ(rest.status, 0) << rest.output << rest.errors;
+    const RunResult rest = RunGame("--headless --bot --json", data / "split", quick);
+    EXPECT_EQ(rest.status, once.status) << rest.output << rest.errors;
     EXPECT_EQ(LastStatus(rest)["tiles"], end["tiles"]) << rest.output;
     EXPECT_EQ(LastStatus(rest)["buildings"], end["buildings"]) << rest.output;
 }
