@@ -27,16 +27,18 @@ constexpr float ApproachReached = 0.3f;
 // short step toward it, which turns it that way.
 constexpr double SwingWaitSeconds = 0.6;
 constexpr double NudgeSeconds = 0.2;
-// A stop point's volume is about a metre across; the middle keeps the character inside it.
+// Near the middle of a stop point's volume, well inside it.
 constexpr float DeliverDistance = 0.35f;
 // Walking over an item is enough: the pick-up volume reaches out about a metre.
 constexpr float PickUpDistance = 0.5f;
 // Lying items further than this are left for later, when they are the only source.
 constexpr float PickUpReach = 8.0f;
 // How near the floor must come to a goal for the bot to get there: to an object, near enough to
-// swing at it; to an item, inside its pick-up volume; a stop point must be stood on.
+// swing at it; to an item or a stop point, inside its volume.
 constexpr float ObjectFloorReach = 2.0f;
 constexpr float ItemFloorReach = 1.0f;
+// A stop point's volume reaches 1.1 out from its middle: standing this near is inside it.
+constexpr float StopPointFloorReach = 0.8f;
 constexpr double ReplanSeconds = 0.5;
 // Walking without getting this far for this long is walking on the spot.
 constexpr float StuckDistance = 0.05f;
@@ -308,7 +310,7 @@ bool AutoplayBot::Replan(const BotGoal& goal, double now) {
     pathPlannedAt = now;
     const float reach = goal.kind == BotGoal::Kind::Harvest  ? ObjectFloorReach
                         : goal.kind == BotGoal::Kind::PickUp ? ItemFloorReach
-                                                             : goal.arriveDistance;
+                                                             : StopPointFloorReach;
     return PlanWalk(goal.target, reach, path);
 }
 
@@ -334,7 +336,7 @@ void AutoplayBot::LookForCutOffSpots() {
     }
     spotsCheckedAt = {view.completed, view.island, view.deliverySpots.size()};
     for (const BotView::DeliverySpot& spot : view.deliverySpots) {
-        if (!memory.Unreachable(spot.position) && !PlanWalk(spot.position, DeliverDistance, probe)) {
+        if (!memory.Unreachable(spot.position) && !PlanWalk(spot.position, StopPointFloorReach, probe)) {
             memory.unreachable.push_back(spot.position);
         }
     }
@@ -344,8 +346,9 @@ bool AutoplayBot::Arrived(const BotGoal& goal) const {
     if (engine::HorizontalDistance(view.player, goal.target) <= goal.arriveDistance) {
         return true;
     }
-    // An object's bulk keeps the character off its centre: the floor nearest to it is as near as it gets.
-    return goal.kind == BotGoal::Kind::Harvest && !path.Corners.empty() &&
+    // An object's bulk keeps the character off its centre, and the floor may end inside a stop point's
+    // volume: the floor nearest to the goal is as near as it gets.
+    return goal.kind != BotGoal::Kind::PickUp && !path.Corners.empty() &&
            engine::HorizontalDistance(view.player, path.Corners.back()) <= ApproachReached;
 }
 
