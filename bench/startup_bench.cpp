@@ -2,31 +2,132 @@
 // design data, window and context, renderer (shaders, font atlas, sprites), the game scene and its
 // first frame, as the game's own log line measures it. Run with the font atlas cache in the data
 // folder (a second start) and without it (a first start, which bakes the font).
+//
+// Start to first simulated frame without a window, as the headless game starts: design data, the save
+// read from disk, the game scene built from it and its first frame.
+//
+// Both also start from a save that has every tile and building of the default islands completed ("end
+// save"), the largest world the content makes; the windowed game does so with the font atlas cache.
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "app/font_atlas_cache.h"
+#include "app/game_startup.h"
 #include "app/windowed_game.h"
+#include "content/content_folder.h"
+#include "content/design_data_loader.h"
+#include "content/game_scene.h"
+#include "content/island_loader.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/time.h"
+#include "engine/platform/preference_store.h"
+#include "game/data/game_data_controller.h"
+#include "game/data/game_data_json.h"
 
 namespace {
 
 constexpr std::string_view FirstFrameLine = "first frame shown ";
 
+// The record of a player who has finished the default islands: every tile that is not there from the
+// start and every building completed, standing on the last island.
+std::optional<game::GameData> EndOfContentRecord() {
+    const std::filesystem::path folder = content::DefaultContentFolder();
+    const std::unique_ptr<content::DesignData> design = content::LoadDesignData(folder).Data;
+    if (!design) {
+        return std::nullopt;
+    }
+    const content::IslandsLoadResult islands = content::LoadIslands(folder, *design);
+    if (!islands.Succeeded()) {
+        return std::nullopt;
+    }
+    game::GameData record;
+    game::WorldData& world = record.WorldData;
+    for (const content::IslandDesign& island : islands.Islands) {
+        for (const content::TileDesign& tile : island.Tiles) {
+            if (!tile.Fixed) {
+                world.CompletedTileList.push_back(tile.Key);
+            }
+        }
+        for (const content::BuildingDesign& building : island.Buildings) {
+            world.CompletedBuildingList.push_back(building.Key);
+        }
+    }
+    world.CurrentIslandIndex = islands.Islands.back().Index;
+    return record;
+}
+
+// A data folder of the benchmark's own, never the player's, with the save it asks for. Logs stay off
+// stderr meanwhile, as every start writes a few lines.
+class StartFolder {
+public:
+    StartFolder(const std::string& name, bool endSave)
+        : path(std::filesystem::temp_directory_path() / name), wantsEndSave(endSave) {
+        engine::Log::SetStderrEnabled(false);
+        std::filesystem::create_directories(path);
+        ::setenv("ISLEWRIGHT_DATA_DIR", path.c_str(), 1);
+        if (endSave) {
+            record = EndOfContentRecord();
+        }
+    }
+    ~StartFolder() {
+        engine::PreferenceStore::SetSharedForTesting(nullptr);
+        std::filesystem::remove_all(path);
+        engine::Log::SetStderrEnabled(true);
+    }
+    StartFolder(const StartFolder&) = delete;
+    StartFolder& operator=(const StartFolder&) = delete;
+
+    // False when an end save was asked for and the default islands did not load.
+    [[nodiscard]] bool Ready() const { return !wantsEndSave || record; }
+
+    // Puts the save on disk where the game keeps it, as its own save does (or leaves none), then closes
+    // the game's store, so that the next start reads the file as a new process would. Every start so
+    // finds the same save, whatever the last one wrote back.
+    void WriteSave() const {
+        engine::PreferenceStore::SetSharedForTesting(nullptr);
+        engine::PreferenceStore& store = engine::PreferenceStore::Shared();
+        store.DeleteAll();
+        if (record) {
+            store.SetString(game::GameDataController::DefaultDataName, game::ToJson(*record));
+        }
+        store.Save();
+        engine::PreferenceStore::SetSharedForTesting(nullptr);
+    }
+
+    void CountCompletions(benchmark::State& state) const {
+        if (record) {
+            state.counters["completed tiles"] = static_cast<double>(record->WorldData.CompletedTileList.size());
+            state.counters["completed buildings"] =
+                static_cast<double>(record->WorldData.CompletedBuildingList.size());
+        }
+    }
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+    bool wantsEndSave;
+    std::optional<game::GameData> record;
+};
+
 void BM_StartToFirstFrame(benchmark::State& state) {
     const bool cached = state.range(0) != 0;
-    // Never a real window, and a data folder of its own.
+    const bool endSave = state.range(1) != 0;
+    // Never a real window.
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "islewright-startup-bench";
-    std::filesystem::create_directories(data);
-    ::setenv("ISLEWRIGHT_DATA_DIR", data.c_str(), 1);
-    engine::Log::SetStderrEnabled(false);
+    const StartFolder folder("islewright-startup-bench", endSave);
+    if (!folder.Ready()) {
+        state.SkipWithError("the default islands did not load");
+        return;
+    }
     double firstFrameMilliseconds = 0.0;
     const int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view line) {
         if (line.starts_with(FirstFrameLine)) {
@@ -38,20 +139,61 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     app::RunWindowed({.frames = 2, .screenshot = {}}, out);
     firstFrameMilliseconds = 0.0;
     for (auto _ : state) {
+        state.PauseTiming();
+        folder.WriteSave();
         if (!cached) {
-            std::filesystem::remove(data / app::FontAtlasCacheName);
+            std::filesystem::remove(folder.Path() / app::FontAtlasCacheName);
         }
+        state.ResumeTiming();
         if (app::RunWindowed({.frames = 2, .screenshot = {}}, out) != 0) {
             state.SkipWithError("the windowed game did not run");
             break;
         }
     }
     engine::Log::RemoveSink(sink);
-    engine::Log::SetStderrEnabled(true);
-    std::filesystem::remove_all(data);
     state.counters["first frame ms"] = firstFrameMilliseconds / static_cast<double>(state.iterations());
+    folder.CountCompletions(state);
 }
-BENCHMARK(BM_StartToFirstFrame)->ArgName("cached")->Arg(0)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame)
+    ->ArgNames({"cached", "end save"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_StartToFirstSimulatedFrame(benchmark::State& state) {
+    const bool endSave = state.range(0) != 0;
+    const StartFolder folder("islewright-startup-headless-bench", endSave);
+    if (!folder.Ready()) {
+        state.SkipWithError("the default islands did not load");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.WriteSave();
+        state.ResumeTiming();
+        const std::unique_ptr<content::DesignData> design = app::StartGame();
+        if (!design) {
+            state.SkipWithError("the game did not start");
+            break;
+        }
+        std::optional<engine::Runtime> runtime(std::in_place);
+        content::RegisterGameScenes(runtime->Scenes(), *design);
+        if (!runtime->Scenes().LoadScene(content::GameSceneName)) {
+            state.SkipWithError("the game scene did not load");
+            break;
+        }
+        runtime->Step(engine::FixedFrameSeconds);
+        state.PauseTiming();
+        // Shutting down (which saves) is not part of the start.
+        runtime.reset();
+        app::StopGame();
+        state.ResumeTiming();
+    }
+    folder.CountCompletions(state);
+}
+BENCHMARK(BM_StartToFirstSimulatedFrame)->ArgName("end save")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -31,6 +31,10 @@ constexpr float FootprintHalf = 0.8f;
 constexpr float ObstacleHeight = 2.0f;
 // The stop point lies before the building (+Z), its ring clear of the footprint.
 constexpr float StopPointDistance = FootprintHalf + StopPointRadius;
+// A barrier is a long low pile across the way (along its X) that stands between two tiles; its stop
+// point lies behind it (-Z), on the side it is approached from.
+constexpr engine::Vector3 BarrierFootprint{3.2f, 1.2f, 0.8f};
+constexpr float BarrierStopPointDistance = 0.5f * BarrierFootprint.z + StopPointRadius;
 constexpr float CounterHeight = 3.0f;
 constexpr float LandingHeight = 1.0f;
 // The finished building swells this much once, when it is just done.
@@ -77,7 +81,8 @@ engine::Template SiteTemplate(const BuildingDesign& design) {
                 auto& requirement = root.AddComponent<game::BuildingItemRequirementController>();
                 requirement.itemReceiver = receiver.SelfRef<game::ItemReceiver>();
                 site.canvas = BuildRequirementCounters(root, requirement, design.RequiredItems.size(), CounterHeight).SelfRef();
-                site.stopPoint = BuildStopPoint(root, game::StopPointType::ItemRequirement, {0.0f, 0.0f, StopPointDistance})
+                const float stopAt = IsBarrier(design) ? -BarrierStopPointDistance : StopPointDistance;
+                site.stopPoint = BuildStopPoint(root, game::StopPointType::ItemRequirement, {0.0f, 0.0f, stopAt})
                                      .GetGameObject()
                                      .SelfRef();
                 engine::GameObject& meshes = scene.CreateGameObject("Meshes", &at);
@@ -140,8 +145,11 @@ game::BuildingController& BuildBuilding(engine::GameObject& parent, const Buildi
 
     auto& obstacle = root.AddComponent<engine::NavMeshObstacle>();
     obstacle.SetShape(engine::NavMeshObstacleShape::Box);
-    obstacle.SetSize({2.0f * FootprintHalf, ObstacleHeight, 2.0f * FootprintHalf});
-    obstacle.SetCenter({0.0f, ObstacleHeight * 0.5f, 0.0f});
+    const engine::Vector3 footprint = IsBarrier(design) ? BarrierFootprint
+                                                          : engine::Vector3(2.0f * FootprintHalf, ObstacleHeight,
+                                                                            2.0f * FootprintHalf);
+    obstacle.SetSize(footprint);
+    obstacle.SetCenter({0.0f, footprint.y * 0.5f, 0.0f});
     obstacle.SetCarving(true);
 
     auto& building = root.AddComponent<game::BuildingController>();

@@ -57,7 +57,7 @@ engine::Mesh Jittered(engine::Mesh mesh, float amount, std::uint32_t seed) {
     return mesh;
 }
 
-engine::Mesh Merged(std::initializer_list<engine::Mesh> parts) {
+engine::Mesh Merged(std::span<const engine::Mesh> parts) {
     std::vector<engine::Vector3> positions;
     std::vector<engine::Vector3> normals;
     std::vector<engine::Color> colors;
@@ -77,6 +77,10 @@ engine::Mesh Merged(std::initializer_list<engine::Mesh> parts) {
     merged.SetColors(std::move(colors));
     merged.SetIndices(std::move(indices));
     return merged;
+}
+
+engine::Mesh Merged(std::initializer_list<engine::Mesh> parts) {
+    return Merged(std::span<const engine::Mesh>(parts.begin(), parts.size()));
 }
 
 glm::mat4 Place(const engine::Vector3& position, float yawDegrees, const engine::Vector3& scale) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include <glm/mat4x4.hpp>
 
@@ -20,6 +21,7 @@ namespace content::MeshShaping {
 [[nodiscard]] engine::Mesh Jittered(engine::Mesh mesh, float amount, std::uint32_t seed);
 
 // The parts as one mesh, so that a model of several shapes is drawn as one.
+[[nodiscard]] engine::Mesh Merged(std::span<const engine::Mesh> parts);
 [[nodiscard]] engine::Mesh Merged(std::initializer_list<engine::Mesh> parts);
 
 // Translation × rotation about Y (degrees) × scale: the placement most parts need.

@@ -25,7 +25,7 @@ namespace {
 
 constexpr float TileRadius = Models::TileRadius;
 // The counters float at eye height over the plot; flights land a little above its ground.
-constexpr float CounterHeight = 1.6f;
+constexpr float CounterHeight = 2.4f;
 constexpr float LandingHeight = 0.3f;
 // Smaller than a building's: a row of offered tiles shows its counters side by side.
 constexpr float CounterScale = 0.7f;

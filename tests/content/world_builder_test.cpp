@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_surface.h"
+#include "game/boats/dock_controller.h"
 #include "game/buildings/building_construction_controller.h"
 #include "game/buildings/building_controller.h"
 #include "game/buildings/construction_equipment_object.h"
@@ -22,6 +23,8 @@
 #include "game/transfer/item_receiver.h"
 #include "game/world/building_records.h"
 #include "game/world/tile_records.h"
+#include "game/interaction/stop_point.h"
+#include "game/world/island_controller.h"
 #include "game/world/world_controller.h"
 #include "support/scoped_preference_store.h"
 
@@ -58,6 +61,33 @@ protected:
         return engine::NavMesh::SamplePosition(centre, hit, 1.5f, engine::NavMesh::AllAreas);
     }
     [[nodiscard]] static game::WorldData& Saved() { return game::GameDataController::Instance()->Data()->WorldData; }
+
+    // Where the first island can be walked on, sampled every half unit: '#' for floor.
+    [[nodiscard]] static std::string FloorMap() {
+        std::string map;
+        engine::NavMeshHit hit;
+        for (float z = -14.0f; z <= 14.0f; z += 0.5f) {
+            for (float x = -14.0f; x <= 14.0f; x += 0.5f) {
+                const bool floor = engine::NavMesh::SamplePosition({x, 0.0f, z}, hit, 0.05f, engine::NavMesh::AllAreas);
+                map += floor ? '#' : '.';
+            }
+            map += '\n';
+        }
+        return map;
+    }
+
+    // Whether a walker at the island's spawn can walk well inside the stop point's ring.
+    [[nodiscard]] static bool CanWalkInto(const game::IslandController& island, const game::StopPoint& point) {
+        engine::NavMeshHit from;
+        engine::NavMeshHit to;
+        const bool onFloor =
+            engine::NavMesh::SamplePosition(island.SpawnPoint->GetTransform().Position(), from, 0.5f,
+                                            engine::NavMesh::AllAreas) &&
+            engine::NavMesh::SamplePosition(point.GetTransform().Position(), to, 0.6f, engine::NavMesh::AllAreas);
+        engine::NavMeshPath path;
+        return onFloor && engine::NavMesh::CalculatePath(from.Position, to.Position, engine::NavMesh::AllAreas, path) &&
+               path.Status == engine::NavMeshPathStatus::PathComplete;
+    }
 
     void Run(float seconds) {
         for (float t = 0.0f; t < seconds; t += Frame) {
@@ -122,6 +152,89 @@ TEST_F(SavedWorld, ATileFinishedByDeliveriesBecomesFloorRebuildingOnlyWhereItLie
     EXPECT_LE(surface->RebuiltTileCount(), 9) << "only the navigation tiles under the finished tile";
     EXPECT_NE(Tile(SecondTile).Construction(), nullptr) << "the tile it offers is offered now";
     EXPECT_TRUE(game::IsTileCompleted(Saved(), FirstTile));
+
+    // The relaunch on what was saved walks the same floor round the same obstacles.
+    const std::string walkedBefore = FloorMap();
+    // Loading the scene anew saves the old one's record on its way out and starts from it.
+    ASSERT_TRUE(runtime.Scenes().LoadScene(content::GameSceneName));
+    runtime.Step(Frame);
+    EXPECT_TRUE(Tile(FirstTile).IsCompleted());
+    EXPECT_EQ(FloorMap(), walkedBefore);
 }
+
+// Every tile of every island built, every building site out and the barriers paid for (or not).
+class BuiltWorld : public SavedWorld {
+protected:
+    void StartBuilt(bool barriersPaid) {
+        game::GameData record;
+        for (const content::IslandDesign& island : design->Islands()) {
+            for (const content::TileDesign& tile : island.Tiles) {
+                record.WorldData.CompletedTileList.push_back(tile.Key);
+            }
+            for (const content::BuildingDesign& building : island.Buildings) {
+                if (building.Kind == content::BuildingKind::Barrier && barriersPaid) {
+                    record.WorldData.CompletedBuildingList.push_back(building.Key);
+                } else {
+                    game::GetBuildingData(record.WorldData, building.Key).State = game::BuildingState::Ready;
+                }
+            }
+        }
+        Start(record);
+        Run(0.5f);
+    }
+
+    [[nodiscard]] static std::vector<game::StopPoint*> StopPoints(const game::IslandController& island) {
+        std::vector<game::StopPoint*> points;
+        island.GetGameObject().GetComponentsInChildren(points, false);
+        return points;
+    }
+};
+
+TEST_F(BuiltWorld, EveryStopPointCanBeWalkedIntoFromItsIslandsSpawnOnceTheBarriersArePaid) {
+    StartBuilt(true);
+    for (const engine::Ref<game::IslandController>& island : World().Islands) {
+        EXPECT_FALSE(StopPoints(*island).empty());
+        for (const game::StopPoint* point : StopPoints(*island)) {
+            EXPECT_TRUE(CanWalkInto(*island, *point))
+                << island->IslandName << ": stop point under " << point->GetTransform().Parent()->GetGameObject().Name();
+        }
+    }
+}
+
+// The dock's tile is reached past the barrier: while it stands, the tile's plot cannot be walked to.
+class DockTile : public SavedWorld, public testing::WithParamInterface<bool> {};
+
+TEST_P(DockTile, IsReachedOnlyOnceTheFirstIslandsBarrierIsPaid) {
+    const bool paid = GetParam();
+    const std::string dockTile = "First Island/Tile 3,-3";
+    game::GameData record;
+    for (const content::TileDesign& tile : design->Islands().front().Tiles) {
+        if (tile.Key != dockTile && tile.Key != "First Island/Tile 3,-2") {
+            record.WorldData.CompletedTileList.push_back(tile.Key);
+        }
+    }
+    (void)game::GetTileData(record.WorldData, dockTile);
+    if (paid) {
+        record.WorldData.CompletedBuildingList.push_back("FirstBarrier");
+    } else {
+        game::GetBuildingData(record.WorldData, "FirstBarrier").State = game::BuildingState::Ready;
+    }
+    Start(record);
+    Run(0.5f);
+    const auto* site = Tile(dockTile).Construction();
+    ASSERT_NE(site, nullptr);
+    const auto* point = site->GetGameObject().GetComponentInChildren<game::StopPoint>();
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(CanWalkInto(*World().Islands.front(), *point), paid);
+    if (!paid) {
+        const auto* barrier = World().FindBuilding("FirstBarrier")->Construction();
+        ASSERT_NE(barrier, nullptr);
+        EXPECT_TRUE(CanWalkInto(*World().Islands.front(), *barrier->stopPoint->GetComponent<game::StopPoint>()))
+            << "the barrier is paid for from this side";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Barrier, DockTile, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Paid" : "Standing"; });
 
 } // namespace

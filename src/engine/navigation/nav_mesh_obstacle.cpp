@@ -13,6 +13,10 @@ namespace {
 
 NavigationWorld& World() { return Runtime::Current().Service<NavigationWorld>(); }
 
+bool SameVolume(const NavObstacleVolume& a, const NavObstacleVolume& b) {
+    return a.center == b.center && a.halfExtents == b.halfExtents && a.yawDegrees == b.yawDegrees;
+}
+
 float YawDifference(float a, float b) {
     const float d = std::fmod(std::abs(a - b), 360.0f);
     return std::min(d, 360.0f - d);
@@ -62,7 +66,9 @@ void NavMeshObstacle::Update() {
     const bool moved = Distance(now.center, carvedVolume.center) > MoveThreshold ||
                        Distance(now.halfExtents, carvedVolume.halfExtents) > MoveThreshold ||
                        YawDifference(now.yawDegrees, carvedVolume.yawDegrees) > TurnThreshold;
-    if (moved) {
+    const bool settledElsewhere = SameVolume(now, lastVolume) && !SameVolume(now, carvedVolume);
+    lastVolume = now;
+    if (moved || settledElsewhere) {
         World().MoveObstacle(carved, now);
         carvedVolume = now;
     }
@@ -91,6 +97,7 @@ void NavMeshObstacle::Refresh() {
         return;
     }
     carvedVolume = WorldVolume();
+    lastVolume = carvedVolume;
     if (carved == 0) {
         carved = World().AddObstacle(carvedVolume);
     } else {

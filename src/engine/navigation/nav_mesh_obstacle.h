@@ -12,7 +12,9 @@ enum class NavMeshObstacleShape { Box, Cylinder };
 // active, it cuts its footprint (grown by the walker's radius) out of the navigation mesh; switching it
 // off gives the floor back. Only the tiles under it are rebuilt, when the next query comes. With carving
 // off it has no effect, as there is no local avoidance. It carves anew when its object has moved or
-// turned noticeably; a box turns about the vertical only.
+// turned noticeably, and once more when it comes to rest anywhere but where it was carved (a tree on a
+// tile that rises), so that at rest the carve is the one a fresh start would make; a box turns about
+// the vertical only.
 class NavMeshObstacle : public Behaviour {
 public:
     // How far the object moves (in world units) or turns (degrees) before the carving follows.
@@ -52,6 +54,8 @@ private:
     // The cache's obstacle while carved (0 when not), and the volume it was carved with.
     int carved = 0;
     NavObstacleVolume carvedVolume;
+    // Where the object was in the frame before, to see it come to rest.
+    NavObstacleVolume lastVolume;
 };
 
 } // namespace engine

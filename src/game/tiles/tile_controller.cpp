@@ -91,8 +91,8 @@ void TileController::BeginCompleted() {
 }
 
 void TileController::EndCompleted() {
+    // Offered first, so that the one rebuild takes in the plots of the tiles offered too.
     OfferNeighbours();
-    // After the offers: the plots of the tiles just offered are floor to step onto.
     if (auto* surface = GetGameObject().GetComponentInParent<engine::NavMeshSurface>()) {
         surface->BuildNavMesh();
     }
