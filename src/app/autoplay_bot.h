@@ -80,8 +80,9 @@ public:
     // island reached) before it calls the game soft-locked.
     static constexpr double PatienceSeconds = 120.0;
     // How long nothing must be wanted before the bot believes it: the places that want items set
-    // themselves up over the first frames, and a completion may open the next one a moment later.
-    static constexpr double FinishedSeconds = 1.0;
+    // themselves up over the first frames, the last items delivered are still flying and the site
+    // still building for a few seconds, and only its completion opens the next place.
+    static constexpr double FinishedSeconds = 10.0;
 
     enum class Verdict { Playing, Finished, SoftLocked };
 
