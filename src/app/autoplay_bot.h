@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/bot_view.h"
 #include "engine/math/vector.h"
@@ -12,7 +15,7 @@ namespace app {
 // What the bot is after in one frame.
 struct BotGoal {
     enum class Kind {
-        // Nothing is wanted any more: the game has nothing left to do for the bot.
+        // Nothing is wanted any more on any island the bot can reach: the game has nothing left to do.
         Finished,
         // Walk to a standing object and stand before it, so that the character swings at it.
         Harvest,
@@ -20,40 +23,66 @@ struct BotGoal {
         PickUp,
         // Walk onto a delivery spot and stand still there until the bag has given what is wanted.
         Deliver,
-        // Something is wanted, but nothing the bot sees can give it.
+        // Walk onto a dock and stand still there, so that the boat sets off for another island.
+        Sail,
+        // The boat carries the character: let go of the stick until it lands.
+        Aboard,
+        // Something is wanted, but nothing the bot can reach gives it.
         Stuck,
     };
     Kind kind = Kind::Finished;
     engine::Vector3 target{0.0f};
     // How near (on the ground) the character must come before it lets go of the stick.
     float arriveDistance = 0.0f;
-    // Said when the bot stops: what it was doing.
-    std::string description;
+    // What the bot is doing, and with which item (a name held by the view it was chosen from).
+    std::string_view doing;
+    std::string_view itemName;
+
+    // Said when the bot stops.
+    [[nodiscard]] std::string Description() const;
 };
 
-// The bot's choice from what it sees: the first spot that still wants items is the goal; the bag is
-// filled with what that spot lacks (lying items first, then the nearest object that drops them) and
-// taken there once it is full or holds all that is lacking.
-// What the bot was doing in the last frame, so that it sees a task through.
+// What the bot was doing in the last frames, so that it sees a task through and knows where it has
+// been.
 struct BotMemory {
     // The object being harvested stays the goal while it stands and its item is still lacking.
     std::optional<engine::Vector3> harvesting;
-    // A delivery goes on until the bag holds nothing the spot wants.
-    bool delivering = false;
+    // A delivery goes on at its spot until the bag holds nothing the spot wants.
+    std::optional<engine::Vector3> deliveringTo;
+    // The islands the bot set sail from because nothing there could progress, by index, each with
+    // whether something was still wanted there. Nothing done on one island offers work on another,
+    // so an island left stays done: the bot never sails to it again (only through it), and with each
+    // trip one more island is left, which bounds the trips.
+    std::map<int, bool> leftIslands;
+    // Goals the floor was found not to reach when a walk there was planned. They are tried again once
+    // something is completed (which grows the floor) or another island is reached.
+    std::vector<engine::Vector3> unreachable;
+
+    // Takes in the goal chosen from `view` for this frame.
+    void Remember(const BotView& view, const BotGoal& goal);
+    [[nodiscard]] bool Unreachable(const engine::Vector3& position) const;
 };
 
+// The bot's choice from what it sees. A delivery under way goes on; otherwise the first spot on this
+// island that the bot can do something for is the goal: the bag is filled with what that spot lacks
+// and some object or lying item here gives (lying items first, then the nearest object that drops
+// them, then one that grows back), and taken there once it is full or holds all it can get. A spot
+// whose items nothing here gives waits, and so does a goal the floor does not reach. When no spot here can progress, the bot sails toward the
+// nearest island by boat routes that it has not left; with none, it has finished if nothing is
+// wanted here or on the islands left, and is stuck otherwise.
 [[nodiscard]] BotGoal ChooseBotGoal(const BotView& view, const BotMemory& memory = {});
 
 // Plays the game through the player's own stick, from what it sees. Once per frame, after input and
 // before the frame's step, it reads the scene and sets the stick; it never changes game state itself.
 class AutoplayBot {
 public:
-    // How long the bot may go without progress (more picked up, more delivered, more completed) before
-    // it calls the game soft-locked.
+    // How long the bot may go without progress (more picked up, more delivered, more completed, another
+    // island reached) before it calls the game soft-locked.
     static constexpr double PatienceSeconds = 120.0;
     // How long nothing must be wanted before the bot believes it: the places that want items set
-    // themselves up over the first frames, and a completion may open the next one a moment later.
-    static constexpr double FinishedSeconds = 1.0;
+    // themselves up over the first frames, the last items delivered are still flying and the site
+    // still building for a few seconds, and only its completion opens the next place.
+    static constexpr double FinishedSeconds = 10.0;
 
     enum class Verdict { Playing, Finished, SoftLocked };
 
@@ -63,15 +92,31 @@ public:
 
 private:
     [[nodiscard]] engine::Vector2 Steer(const BotGoal& goal, double now);
-    void Replan(const BotGoal& goal, double now);
+    // Plans the walk to the goal; false when the floor does not reach it.
+    [[nodiscard]] bool Replan(const BotGoal& goal, double now);
+    // Plans a walk from the character to within `reach` of `target`; false when the floor does not
+    // reach there.
+    [[nodiscard]] bool PlanWalk(const engine::Vector3& target, float reach, engine::NavMeshPath& walk) const;
+    // Remembers the spots the floor does not reach, each time the spots or the floor change.
+    void LookForCutOffSpots();
     // Whether the character has come where the goal wants it and should stand.
     [[nodiscard]] bool Arrived(const BotGoal& goal) const;
+    // `toward`, or a step aside from it while the character walks on the spot.
+    [[nodiscard]] engine::Vector2 Unstuck(const engine::Vector2& toward, double now);
     // The stick's direction that walks the character toward `point`, as the camera shows it.
     [[nodiscard]] engine::Vector2 StickToward(const engine::Vector3& point) const;
     void NoteProgress(double now);
 
     BotView view;
     engine::NavMeshPath path;
+    // For trying walks that are not taken.
+    engine::NavMeshPath probe;
+    struct SpotsCheck {
+        int completed = -1;
+        int island = -1;
+        std::size_t spots = 0;
+    };
+    SpotsCheck spotsCheckedAt;
     std::optional<engine::Vector3> pathTarget;
     double pathPlannedAt = -1.0;
     BotMemory memory;
@@ -79,12 +124,19 @@ private:
     // When the character began standing before the object it harvests, and until when it steps to it.
     std::optional<double> standingSince;
     double nudgeUntil = -1.0;
+    // Where the character last got to while walking, when, and the step aside from walking on the spot.
+    engine::Vector3 lastPlace{0.0f};
+    double lastMovedAt = 0.0;
+    double lastWalkedAt = -1.0;
+    double sidestepUntil = -1.0;
+    bool sidestepLeft = false;
     double lastProgressAt = 0.0;
     // When nothing was first seen wanted, in the current stretch of nothing wanted.
     std::optional<double> finishedSince;
     int lastBagCount = 0;
     int lastWanted = -1;
     int lastCompleted = 0;
+    int lastIsland = 0;
     std::string reason;
 };
 

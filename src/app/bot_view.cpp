@@ -1,8 +1,13 @@
 #include "app/bot_view.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "game/boats/boat_manager.h"
+#include "game/boats/dock_controller.h"
 #include "game/camera/game_camera.h"
 #include "game/characters/character_controller.h"
 #include "game/data/game_data_controller.h"
@@ -12,13 +17,71 @@
 #include "game/requirements/item_requirement_controller.h"
 #include "game/weapons/close_attack_ability.h"
 #include "game/weapons/fragile_object.h"
+#include "game/world/world_controller.h"
 
 namespace app {
 
 namespace {
 
-void ReadHud(BotView& view) {
-    view.bag.clear();
+// Items roll and fly a little past the island's last object before they settle.
+constexpr float IslandMargin = 2.0f;
+
+// Refills one list of the view from the front, reusing last frame's entries and their buffers, so
+// that a frame like the last allocates nothing.
+template <typename Entry>
+class Refill {
+public:
+    explicit Refill(std::vector<Entry>& list) : list(list) {}
+    Refill(const Refill&) = delete;
+    Refill& operator=(const Refill&) = delete;
+    // Drops what this frame did not reach.
+    ~Refill() { list.resize(used); }
+
+    [[nodiscard]] Entry& Next() {
+        if (used == list.size()) {
+            list.emplace_back();
+        }
+        return list[used++];
+    }
+
+private:
+    std::vector<Entry>& list;
+    std::size_t used = 0;
+};
+
+// The ground the island's objects cover, seen from above.
+struct GroundBounds {
+    float minX = std::numeric_limits<float>::max();
+    float maxX = std::numeric_limits<float>::lowest();
+    float minZ = std::numeric_limits<float>::max();
+    float maxZ = std::numeric_limits<float>::lowest();
+
+    void Add(const engine::Vector3& point) {
+        minX = std::min(minX, point.x);
+        maxX = std::max(maxX, point.x);
+        minZ = std::min(minZ, point.z);
+        maxZ = std::max(maxZ, point.z);
+    }
+    [[nodiscard]] bool Contains(const engine::Vector3& point) const {
+        return point.x >= minX - IslandMargin && point.x <= maxX + IslandMargin && point.z >= minZ - IslandMargin &&
+               point.z <= maxZ + IslandMargin;
+    }
+};
+
+struct ViewFilling {
+    explicit ViewFilling(BotView& view)
+        : bag(view.bag), harvestables(view.harvestables), groundItems(view.groundItems),
+          deliverySpots(view.deliverySpots), docks(view.docks), routes(view.routes) {}
+
+    Refill<BotView::Wanted> bag;
+    Refill<BotView::Harvestable> harvestables;
+    Refill<BotView::GroundItem> groundItems;
+    Refill<BotView::DeliverySpot> deliverySpots;
+    Refill<BotView::Dock> docks;
+    Refill<BotView::Route> routes;
+};
+
+void ReadHud(BotView& view, ViewFilling& fill) {
     view.bagCount = 0;
     view.capacity = 0;
     if (game::BagController* bag = game::BagController::Instance()) {
@@ -28,7 +91,9 @@ void ReadHud(BotView& view) {
     game::GameDataController* owner = game::GameDataController::Instance();
     if (const game::GameData* record = owner != nullptr ? owner->Data() : nullptr) {
         for (const game::ItemData& entry : record->Bag.Items) {
-            view.bag.push_back({entry.ItemName, entry.Count});
+            BotView::Wanted& carried = fill.bag.Next();
+            carried.itemName = entry.ItemName;
+            carried.count = entry.Count;
         }
         view.completed = static_cast<int>(record->WorldData.CompletedBuildingList.size() +
                                           record->WorldData.CompletedTileList.size());
@@ -36,39 +101,95 @@ void ReadHud(BotView& view) {
 }
 
 // What the counters over a stop point's requirement still ask for.
-void ReadDeliverySpot(engine::GameObject& object, const engine::Vector3& position, BotView& view) {
+void ReadDeliverySpot(const engine::GameObject& object, ViewFilling& fill) {
     game::ItemRequirementController* requirement = object.GetComponentInParent<game::ItemRequirementController>();
     if (requirement == nullptr) {
         return;
     }
-    BotView::DeliverySpot& spot = view.deliverySpots.emplace_back();
-    spot.position = position;
-    for (const game::ItemInfo& wanted : requirement->GetRequiredItems()) {
-        if (wanted.Item != nullptr) {
-            spot.wanted.push_back({wanted.Item->ItemName, wanted.Count});
+    BotView::DeliverySpot& spot = fill.deliverySpots.Next();
+    spot.position = object.GetTransform().Position();
+    Refill<BotView::Wanted> wanted(spot.wanted);
+    for (const game::ItemInfo& lacking : requirement->GetRequiredItems()) {
+        if (lacking.Item != nullptr) {
+            BotView::Wanted& entry = wanted.Next();
+            entry.itemName = lacking.Item->ItemName;
+            entry.count = lacking.Count;
         }
     }
 }
 
-void ReadObjects(const engine::Scene& scene, BotView& view) {
-    for (const auto& object : scene.Objects()) {
-        if (object->IsDestroyed() || !object->ActiveInHierarchy()) {
-            continue;
+// A dock's stop point, and where its boat goes from this end of the route.
+void ReadDock(const game::DockController& dock, ViewFilling& fill) {
+    const game::BoatManager* route = dock.boatManager.Get();
+    const auto* point = dock.GetGameObject().GetComponentInChildren<game::StopPoint>();
+    if (route == nullptr || point == nullptr) {
+        return;
+    }
+    BotView::Dock& entry = fill.docks.Next();
+    entry.position = point->GetTransform().Position();
+    entry.toIsland = route->startDock.Get() == &dock ? route->endIslandIndex : route->startIslandIndex;
+}
+
+// What stands on the island: the objects to harvest, the places that want items, the docks.
+void ReadStanding(const engine::GameObject& object, ViewFilling& fill) {
+    if (const game::FragileObject* standing = object.GetComponent<game::FragileObject>()) {
+        if (standing->rewardItem != nullptr) {
+            BotView::Harvestable& entry = fill.harvestables.Next();
+            entry.position = object.GetTransform().Position();
+            entry.itemName = standing->rewardItem->ItemName;
+            entry.live = standing->IsLive();
         }
-        const engine::Vector3 position = object->GetTransform().Position();
-        if (const game::CollectibleItem* item = object->GetComponent<game::CollectibleItem>()) {
-            if (item->Item() != nullptr && item->IsReady() && !item->IsFlying()) {
-                view.groundItems.push_back({position, item->Item()->ItemName});
-            }
+    }
+    if (const game::StopPoint* point = object.GetComponent<game::StopPoint>()) {
+        if (point->PointType() == game::StopPointType::ItemRequirement) {
+            ReadDeliverySpot(object, fill);
         }
-        if (const game::FragileObject* standing = object->GetComponent<game::FragileObject>()) {
-            if (standing->IsLive() && standing->rewardItem != nullptr) {
-                view.harvestables.push_back({position, standing->rewardItem->ItemName});
-            }
+    }
+    if (const game::DockController* dock = object.GetComponent<game::DockController>()) {
+        ReadDock(*dock, fill);
+    }
+}
+
+// What moves about the world rather than belonging to an island: the lying items (kept in pools at
+// the root) and the boats. A lying item counts when it lies within `island`, if given.
+void ReadLoose(const engine::GameObject& object, const GroundBounds* island, BotView& view, ViewFilling& fill) {
+    if (const game::CollectibleItem* item = object.GetComponent<game::CollectibleItem>()) {
+        const engine::Vector3 position = object.GetTransform().Position();
+        if (item->Item() != nullptr && item->IsReady() && !item->IsFlying() &&
+            (island == nullptr || island->Contains(position))) {
+            BotView::GroundItem& entry = fill.groundItems.Next();
+            entry.position = position;
+            entry.itemName = item->Item()->ItemName;
         }
-        if (const game::StopPoint* point = object->GetComponent<game::StopPoint>()) {
-            if (point->PointType() == game::StopPointType::ItemRequirement) {
-                ReadDeliverySpot(*object, position, view);
+    }
+    if (const game::BoatManager* route = object.GetComponent<game::BoatManager>()) {
+        fill.routes.Next() = {route->startIslandIndex, route->endIslandIndex};
+        view.sailing = view.sailing || route->IsSailing();
+    }
+}
+
+// The island's object and every active object under it. The island's ground is where the objects
+// without children stand: the objects holding others may sit anywhere, even at the world's origin.
+void ReadIsland(const engine::Transform& transform, GroundBounds& bounds, ViewFilling& fill) {
+    const engine::GameObject& object = transform.GetGameObject();
+    if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
+        return;
+    }
+    if (transform.ChildCount() == 0) {
+        bounds.Add(transform.Position());
+    }
+    ReadStanding(object, fill);
+    for (const engine::Transform* child : transform.Children()) {
+        ReadIsland(*child, bounds, fill);
+    }
+}
+
+template <typename Read>
+void ForEachLiveObject(const engine::SceneManager& scenes, const Read& read) {
+    for (const auto& scene : scenes.LoadedScenes()) {
+        for (const auto& object : scene->Objects()) {
+            if (!object->IsDestroyed() && object->ActiveInHierarchy()) {
+                read(*object);
             }
         }
     }
@@ -79,6 +200,8 @@ void ReadObjects(const engine::Scene& scene, BotView& view) {
 void ReadBotView(const engine::SceneManager& scenes, BotView& view) {
     view.hasPlayer = false;
     view.swinging = false;
+    view.sailing = false;
+    view.island = 0;
     if (const game::CharacterController* player = game::CharacterController::Instance()) {
         view.hasPlayer = true;
         view.player = player->GetTransform().Position();
@@ -88,13 +211,21 @@ void ReadBotView(const engine::SceneManager& scenes, BotView& view) {
     if (const game::GameCamera* camera = game::GameCamera::Instance()) {
         view.cameraForward = camera->GetTransform().Forward();
     }
-    ReadHud(view);
-    view.harvestables.clear();
-    view.groundItems.clear();
-    view.deliverySpots.clear();
-    for (const auto& scene : scenes.LoadedScenes()) {
-        ReadObjects(*scene, view);
+    ViewFilling fill(view);
+    ReadHud(view, fill);
+    game::WorldController* world = game::WorldController::Instance();
+    const game::IslandController* island = world != nullptr ? world->CurrentIsland() : nullptr;
+    if (island == nullptr) {
+        ForEachLiveObject(scenes, [&](const engine::GameObject& object) {
+            ReadStanding(object, fill);
+            ReadLoose(object, nullptr, view, fill);
+        });
+        return;
     }
+    view.island = world->Data().CurrentIslandIndex;
+    GroundBounds bounds;
+    ReadIsland(island->GetTransform(), bounds, fill);
+    ForEachLiveObject(scenes, [&](const engine::GameObject& object) { ReadLoose(object, &bounds, view, fill); });
 }
 
 } // namespace app

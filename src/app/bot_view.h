@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/vector.h"
@@ -12,17 +13,19 @@ class SceneManager;
 namespace app {
 
 // What the autoplay bot knows of the game in one frame: what a player reads off the screen. Positions
-// of the things standing and lying about, the HUD's counts, and the counters over the places that want
-// items. It holds no references into the scene.
+// of the things standing and lying about on the island the player is on, the HUD's counts, the
+// counters over the places that want items, the docks, and the map of boat routes. It holds no
+// references into the scene.
 struct BotView {
     struct Wanted {
         std::string itemName;
         int count = 0;
     };
-    // A standing object that drops `itemName` when hit.
+    // A standing object that drops `itemName` when hit; one cut down grows back, so it still gives.
     struct Harvestable {
         engine::Vector3 position;
         std::string itemName;
+        bool live = true;
     };
     // An item lying ready to be picked up.
     struct GroundItem {
@@ -34,6 +37,13 @@ struct BotView {
         engine::Vector3 position;
         std::vector<Wanted> wanted;
     };
+    // A dock of this island (its stop point) and the island its boat sails to.
+    struct Dock {
+        engine::Vector3 position;
+        int toIsland = 0;
+    };
+    // A boat route, as the indices of the two islands it joins.
+    using Route = std::pair<int, int>;
 
     bool hasPlayer = false;
     engine::Vector3 player{0.0f};
@@ -47,14 +57,20 @@ struct BotView {
     int capacity = 0;
     // Completed constructions, as the game counts them.
     int completed = 0;
+    // The island the player is on, and whether a boat carries the player.
+    int island = 0;
+    bool sailing = false;
     std::vector<Harvestable> harvestables;
     std::vector<GroundItem> groundItems;
     std::vector<DeliverySpot> deliverySpots;
+    std::vector<Dock> docks;
+    std::vector<Route> routes;
 
     [[nodiscard]] int BagCount(const std::string& itemName) const;
 };
 
-// Looks at the loaded scenes as a player looks at the screen, refilling `view`.
+// Looks at the loaded scenes as a player looks at the screen, refilling `view` in place. Only the
+// current island is looked at when the world has islands; a scene without them is looked at whole.
 void ReadBotView(const engine::SceneManager& scenes, BotView& view);
 
 } // namespace app

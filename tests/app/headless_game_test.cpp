@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -150,11 +152,40 @@ TEST_F(HeadlessGame, TheBotHarvestsDeliversAndTheRecordHoldsWhatTheLastLineShows
     EXPECT_EQ(saved, last["bag"]);
 }
 
+// The last status line of a run.
+nlohmann::json LastStatus(const RunResult& run) {
+    std::istringstream lines(run.output);
+    std::string line;
+    nlohmann::json last;
+    while (std::getline(lines, line)) {
+        if (line.starts_with("{")) {
+            last = nlohmann::json::parse(line);
+        }
+    }
+    return last;
+}
+
+// A copy of the game's content in which every tile and building wants one of each item, so that a
+// whole game is played in a short while.
+std::filesystem::path QuickContent(const std::filesystem::path& folder) {
+    const std::filesystem::path content = folder / "content";
+    std::filesystem::copy(ISLEWRIGHT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::regex count(R"("Count":\s*[0-9]+)");
+    for (const auto& entry : std::filesystem::directory_iterator(content / "islands")) {
+        const std::string text = test_support::ReadFile(entry.path());
+        test_support::WriteFile(entry.path(), std::regex_replace(text, count, R"("Count": 1)"));
+    }
+    return content;
+}
+
+// A quick copy of the islands played to the end: the first island's tiles and buildings, the boat,
+// the second island's.
 TEST_F(HeadlessGame, TheBotWithoutAFrameCountPlaysUntilNothingIsLeftToDo) {
-    const RunResult run = RunGame("--headless --bot", data.Path());
+    const RunResult run =
+        RunGame("--headless --bot --json", data / "save", "ISLEWRIGHT_CONTENT_DIR=" + QuickContent(data.Path()).string());
     EXPECT_EQ(run.status, 0) << run.output << run.errors;
     EXPECT_NE(run.output.find("bot: finished: nothing is wanted any more"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("1 buildings"), std::string::npos) << run.output;
+    EXPECT_EQ(LastStatus(run)["island"], 1) << "the boat was taken\n" << run.output;
 }
 
 // Trees and rocks that drop what no tile or building wants: the bot waits its two minutes and says so.
@@ -181,6 +212,29 @@ TEST_F(HeadlessGame, BadArgumentsAreRefused) {
     EXPECT_EQ(RunGame("--demo-walk", data.Path()).status, 2) << "the demo walk runs headless only";
     EXPECT_EQ(RunGame("--json --frames 2", data.Path()).status, 2) << "status lines come from headless runs";
     EXPECT_EQ(RunGame("--headless --bot --demo-walk", data.Path()).status, 2);
+}
+
+// A game played in two runs on the same folder, the first cut short, ends where one run to the end
+// does: the save keeps every tile and building, and the second bot goes on from what it sees.
+TEST_F(HeadlessGame, TheBotPlayingInTwoRunsEndsWhereOneRunEnds) {
+    const std::string quick = "ISLEWRIGHT_CONTENT_DIR=" + QuickContent(data.Path()).string();
+    const RunResult once = RunGame("--headless --bot --json", data / "whole", quick);
+    const nlohmann::json end = LastStatus(once);
+    ASSERT_GT(end["buildings"].get<int>() + end["tiles"].get<int>(), 0) << once.output << once.errors;
+
+    // Cut halfway through the whole run's game, as 60 frames make a second.
+    const std::string half = std::to_string(end["t"].get<int>() * 30);
+    const RunResult cut = RunGame("--headless --bot --json --frames " + half, data / "split", quick);
+    ASSERT_EQ(cut.status, 0) << cut.output << cut.errors;
+    const nlohmann::json halfway = LastStatus(cut);
+    EXPECT_LT(halfway["buildings"].get<int>() + halfway["tiles"].get<int>(),
+              end["buildings"].get<int>() + end["tiles"].get<int>())
+        << "the first run stops before the end\n"
+        << cut.output;
+    const RunResult rest = RunGame("--headless --bot --json", data / "split", quick);
+    EXPECT_EQ(rest.status, once.status) << rest.output << rest.errors;
+    EXPECT_EQ(LastStatus(rest)["tiles"], end["tiles"]) << rest.output;
+    EXPECT_EQ(LastStatus(rest)["buildings"], end["buildings"]) << rest.output;
 }
 
 } // namespace

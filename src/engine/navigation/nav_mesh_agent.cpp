@@ -51,11 +51,21 @@ void NavMeshAgent::Place(std::uint32_t newPolygon, const Vector3& point) {
 
 void NavMeshAgent::Move(const Vector3& offset) {
     if (!Locate()) {
+        StepTowardMesh(glm::length(offset));
         return;
     }
     Vector3 reached(0.0f);
     const NavPolyRef end = World().Query().MoveAlongSurface(polygon, onMesh, onMesh + offset, reached);
     Place(end, reached);
+}
+
+void NavMeshAgent::StepTowardMesh(float length) {
+    NavMeshHit nearest;
+    if (!IsActiveAndEnabled() ||
+        !World().Query().SamplePosition(GetTransform().Position(), StrandedReach, NavMesh::AllAreas, nearest)) {
+        return;
+    }
+    GetTransform().SetPosition(MoveTowards(GetTransform().Position(), nearest.Position, length));
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {

@@ -17,6 +17,9 @@ class NavigationWorld;
 // again under its new place. A switched-off agent does nothing.
 class NavMeshAgent : public Behaviour {
 public:
+    // How far off the mesh an agent still finds its way back by moving.
+    static constexpr float StrandedReach = 2.0f;
+
     // Walking speed toward a destination, in units per second.
     [[nodiscard]] float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }
@@ -26,7 +29,8 @@ public:
 
     // On, and standing within a walker's reach of the mesh.
     [[nodiscard]] bool IsOnNavMesh() const;
-    // Moves by `offset` along the floor, stopping at the mesh's edge (it slides along it).
+    // Moves by `offset` along the floor, stopping at the mesh's edge (it slides along it). Off the
+    // mesh but within StrandedReach of it, it steps as far toward the nearest floor instead.
     void Move(const Vector3& offset);
     // Teleports onto the mesh point nearest to `position` if one is within reach; drops any path.
     bool Warp(const Vector3& position);
@@ -43,6 +47,9 @@ public:
 
 private:
     bool Locate() const;
+    // Off the mesh but near it (something was put up where it stands): steps `length` toward the
+    // nearest floor.
+    void StepTowardMesh(float length);
     bool Plan();
     void Place(std::uint32_t polygon, const Vector3& point);
 

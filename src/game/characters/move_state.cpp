@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/math/horizontal_distance.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "framework/state_machine/state_machine.h"
@@ -29,10 +30,6 @@ constexpr float MaxStepPitch = 1.2f;
 constexpr std::string_view StepEventPrefix = "foot step";
 constexpr std::string_view LeftStepEvent = "foot step left";
 constexpr std::string_view RightStepEvent = "foot step right";
-
-[[nodiscard]] float HorizontalDistance(const engine::Vector3& a, const engine::Vector3& b) {
-    return glm::length(engine::Vector2(a.x - b.x, a.z - b.z));
-}
 
 } // namespace
 
@@ -140,13 +137,13 @@ void MoveState::OnUpdate(Quillon::StateMachine& /*stateMachine*/, int /*layer*/)
 
     if (currentIndex + 1 >= path.Corners.size()) {
         // A path that ends short of the target (a partial one) never arrives: re-planning goes on.
-        if (HorizontalDistance(position, targetPos) < ArrivalDistance) {
+        if (engine::HorizontalDistance(position, targetPos) < ArrivalDistance) {
             isArrived = true;
             followingPath = false;
             path.ClearCorners();
             Stop();
         }
-    } else if (HorizontalDistance(position, corner) <= CornerReachedDistance) {
+    } else if (engine::HorizontalDistance(position, corner) <= CornerReachedDistance) {
         ++currentIndex;
     }
 }

@@ -82,6 +82,30 @@ TEST_F(NavMeshAgentTest, MovesOnFromWhereverItsTransformWasPut) {
     EXPECT_NEAR(Distance(PositionOf(agent), Vector3(5.5f, 0.0f, 5.0f)), 0.0f, 0.01f);
 }
 
+// A building put up or a tree grown back where the walker stands leaves it off the mesh: moving steps
+// it out toward the nearest floor at the move's length, whichever way it was asked to go.
+TEST_F(NavMeshAgentTest, AWalkerThatAnObstacleGrewOverStepsOutOntoTheNearestFloor) {
+    NavMeshAgent& agent = AddWalker(Vector3(4.0f, 0.0f, 4.6f));
+    engine::GameObject& hut = scene.CreateGameObject("Hut");
+    hut.GetTransform().SetPosition(Vector3(4.0f, 0.0f, 4.0f));
+    hut.AddComponent<engine::NavMeshObstacle>().SetSize(Vector3(4.0f, 2.0f, 4.0f));
+    runtime.Step(nav_test::Frame);
+    ASSERT_FALSE(agent.IsOnNavMesh());
+
+    agent.Move(Vector3(0.0f, 0.0f, -0.1f));
+    EXPECT_NEAR(Distance(PositionOf(agent), Vector3(4.0f, 0.0f, 4.7f)), 0.0f, 0.01f) << "out, not on through the hut";
+    for (int frame = 0; frame < 20 && !agent.IsOnNavMesh(); ++frame) {
+        agent.Move(Vector3(0.0f, 0.0f, -0.1f));
+    }
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    agent.Move(Vector3(0.0f, 0.0f, 0.1f));
+    EXPECT_GT(PositionOf(agent).z, 6.0f) << "on the floor beside the hut";
+
+    NavMeshAgent& stray = AddWalker(Vector3(20.0f, 0.0f, 4.0f));
+    stray.Move(Vector3(-0.1f, 0.0f, 0.0f));
+    EXPECT_EQ(PositionOf(stray), Vector3(20.0f, 0.0f, 4.0f)) << "far from any floor it stays put";
+}
+
 TEST_F(NavMeshAgentTest, WalksToItsDestinationAroundAnObstacleAtItsSpeed) {
     engine::GameObject& wall = scene.CreateGameObject("Wall");
     wall.GetTransform().SetPosition(Vector3(4.0f, 0.0f, 2.5f));

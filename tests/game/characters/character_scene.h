@@ -13,6 +13,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/math/horizontal_distance.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/navigation_scene.h"
 #include "engine/ui/canvas.h"
@@ -31,6 +32,7 @@
 
 namespace character_test {
 
+using engine::HorizontalDistance;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -55,10 +57,6 @@ struct Walker {
 inline std::shared_ptr<const engine::AnimatorController> RunParameters() {
     return test_support::ParametersOnly("Walker", {{"IsRun", engine::AnimatorParameterType::Bool, 0.0f},
                                                    {"RunSpeed", engine::AnimatorParameterType::Float, 0.0f}});
-}
-
-[[nodiscard]] inline float HorizontalDistance(const Vector3& a, const Vector3& b) {
-    return glm::length(Vector2(a.x - b.x, a.z - b.z));
 }
 
 // The preference store is a base of its own so that it is made before the runtime and outlives it:
