@@ -104,9 +104,10 @@ TEST_F(SavedWorld, ARelaunchRestoresTilesAndSitesAsTheyWereAndKeepsKeysItDoesNot
     game::GameData record;
     record.WorldData.CompletedTileList = {FirstTile, "Old Island/Tile 9,9"};
     game::GetTileData(record.WorldData, SecondTile).CollectedItems.push_back(Delivered("Stone", 4));
+    // The town hall costs 5 wood.
     for (const char* key : {"FirstTownHall", "Gone Building"}) {
         game::BuildingConstructionData& building = game::GetBuildingData(record.WorldData, key);
-        building.CollectedItems.push_back(Delivered("Wood", 4));
+        building.CollectedItems.push_back(Delivered("Wood", 2));
         building.State = game::BuildingState::Ready;
     }
     Start(record);
@@ -122,7 +123,7 @@ TEST_F(SavedWorld, ARelaunchRestoresTilesAndSitesAsTheyWereAndKeepsKeysItDoesNot
     game::BuildingConstructionController* site = hall->Construction();
     ASSERT_NE(site, nullptr);
     const auto& parts = *site->GetGameObject().GetComponent<game::PartController>();
-    EXPECT_EQ(parts.ActivePartCount(), 2) << "4 of 10 delivered shows 2 of the 5 pieces, without animation";
+    EXPECT_EQ(parts.ActivePartCount(), 2) << "2 of 5 delivered shows 2 of the 5 pieces, without animation";
     EXPECT_EQ(site->GetGameObject().GetComponentInChildren<game::ConstructionEquipmentObject>(), nullptr)
         << "a site already begun has no scaffold to shed";
 
