@@ -1,5 +1,8 @@
 #include "game/production/factory_building.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/transfer/i_required_item_transfer.h"
@@ -141,6 +144,27 @@ TEST_F(FactoryBuildingTest, TheFactoryAsksOnlyForWhatFitsUnderItsCapacity) {
     EXPECT_EQ(game.inDisplay->text.GetText(), "20/30");
     EXPECT_EQ(game.requirement->GetRequiredItems().front().Count, 10);
     design.sawmillCapacity.SetLevel(0);
+}
+
+TEST_F(FactoryBuildingTest, EachOutputUnitShowsOneMorePilePartAndAFullPileStaysFull) {
+    Session& game = Start(Record(clock.now, 0, 0, 0));
+    for (const bool ceiling : {false, true}) {
+        // Pile sizes whose shares lose a part to float rounding when taken plainly (7 of 23).
+        for (const int size : {5, 13, 21, 23}) {
+            std::vector<game::PartController::Part> parts(static_cast<std::size_t>(size));
+            for (game::PartController::Part& part : parts) {
+                part.partObject = game.scene.CreateGameObject("Plank", &game.pile->GetTransform()).SelfRef();
+            }
+            game.pile->SetParts(std::move(parts));
+            game.pile->ceiling = ceiling;
+            for (int planks = 0; planks <= size + 2; ++planks) {
+                game.SawmillRecord().OutItemCount = planks;
+                game.factory->UpdateOutUI();
+                EXPECT_EQ(game.ShownPileParts(), std::min(planks, size))
+                    << planks << " of " << size << (ceiling ? " rounded up" : " truncated");
+            }
+        }
+    }
 }
 
 TEST_F(FactoryBuildingTest, CompletingProductionsAtOnceKeepsTheInputShortOfACycle) {
