@@ -55,6 +55,11 @@ void MarketBuilding::Awake() {
         engine::Log::Error("market \"" + GetGameObject().Name() + "\": batch size " +
                            std::to_string(inItemMultiplierCount) + " is below 1; it sells one by one");
     }
+    if (StopPoint* point = stopPoint.Get()) {
+        listenedPoint = stopPoint;
+        enterListener = point->OnEnterEvent().AddListener([this] { OnEnter(); });
+        exitListener = point->OnExitEvent().AddListener([this] { OnExit(); });
+    }
     if (game::ItemReceiver* receiver = itemReceiver.Get()) {
         listenedReceiver = itemReceiver;
         receiveListener = receiver->OnItemReceiveStartEvent().AddListener(
@@ -69,6 +74,11 @@ void MarketBuilding::OnDestroy() {
         receiver->OnItemReceiveStartEvent().RemoveListener(receiveListener);
     }
     listenedReceiver.Reset();
+    if (StopPoint* point = listenedPoint.Get()) {
+        point->OnEnterEvent().RemoveListener(enterListener);
+        point->OnExitEvent().RemoveListener(exitListener);
+    }
+    listenedPoint.Reset();
     StopListeningToBag();
 }
 

@@ -53,7 +53,8 @@ public:
 
     // Chooses the selling mode; runs when the building is finished, at start-up or on completion.
     void Init();
-    // Bound in the scene to the stop point's enter and exit events, raised in window mode only.
+    // Open and close the market window; bound to the stop point's enter and exit events when the
+    // market is created, which only a window-mode point raises.
     void OnEnter();
     void OnExit();
 
@@ -79,6 +80,9 @@ private:
 
     engine::Ref<BuildingController> buildingController;
     engine::Ref<game::ItemReceiver> listenedReceiver;
+    engine::Ref<StopPoint> listenedPoint;
+    engine::Event<>::ListenerId enterListener = 0;
+    engine::Event<>::ListenerId exitListener = 0;
     engine::Event<ItemSender*, const ItemType&, int, engine::Component*>::ListenerId receiveListener = 0;
     engine::Ref<BagController> listenedBag;
     engine::Event<ItemData&>::ListenerId newItemListener = 0;

@@ -26,6 +26,15 @@ int SellItemAbility::SaleAmount(int have, int batch) {
     return ClampToCount(std::min(wholeBatches * batch, held));
 }
 
+int SellItemAbility::SaleAmount(int have, int batch, const ItemType& sold, const ItemType* payment, int room) {
+    const int amount = SaleAmount(have, batch);
+    if (sold.BagSpace > 0 || payment == nullptr || payment->BagSpace == 0) {
+        return amount;
+    }
+    const std::int64_t payable = std::int64_t{std::max(room, 0)} * std::max(batch, 1);
+    return ClampToCount(std::min<std::int64_t>(amount, payable));
+}
+
 void SellItemAbility::OnEnterIdleState() {
     if (market) {
         isReady = true;
@@ -60,7 +69,8 @@ void SellItemAbility::Sell(MarketBuilding& served) {
     if (bag == nullptr || sender == nullptr || payee == nullptr || counter == nullptr || item == nullptr) {
         return;
     }
-    const int asked = SaleAmount(bag->GetItemCount(item->ItemName), served.InItemMultiplierCount());
+    const int asked = SaleAmount(bag->GetItemCount(item->ItemName), served.InItemMultiplierCount(), *item,
+                                 served.OutItem(), bag->GetRemainingCapacity());
     if (asked == 0) {
         return;
     }

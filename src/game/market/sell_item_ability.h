@@ -2,6 +2,7 @@
 
 #include "engine/core/ref.h"
 #include "framework/time/delay.h"
+#include "game/design/item_type.h"
 #include "game/interaction/stop_point_interaction_ability.h"
 
 namespace game {
@@ -29,6 +30,10 @@ public:
     // Units of the input item one sale asks the bag for, out of `have` held, with batch size `batch`
     // (1 or more): 0 below one batch.
     [[nodiscard]] static int SaleAmount(int have, int batch);
+    // The same, limited so that the payment finds room in the bag: an item that takes no bag space
+    // frees none when sold, so a payment that takes space must fit the `room` left. Otherwise each
+    // batch frees at least the room its one payment unit needs.
+    [[nodiscard]] static int SaleAmount(int have, int batch, const ItemType& sold, const ItemType* payment, int room);
 
     [[nodiscard]] bool IsSelling() const { return isReady && market; }
 

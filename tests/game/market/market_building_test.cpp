@@ -13,6 +13,7 @@
 #include "game/items/bag_controller.h"
 #include "game/progression/bag_capacity.h"
 #include "market_scene.h"
+#include "support/animated_ui.h"
 #include "support/game_record_scene.h"
 
 namespace {
@@ -75,6 +76,22 @@ TEST_F(MarketPaymentTest, AFlightOfNothingPaysNothing) {
     game::MarketBuilding& market = MakeMarket(wood, coin, 1).market;
     EXPECT_TRUE(SellOnce(market, wood, 0, true).empty());
     EXPECT_TRUE(SellOnce(market, wood, -5, true).empty());
+}
+
+TEST_F(MarketPaymentTest, AWindowMarketOpensItsWindowWhileACharacterStaysOnThePoint) {
+    Market made = MakeMarket(wood, coin, 2);
+    Quillon::UI::UIPanel& window = test_support::AddPanel(scene.CreateGameObject("Market Window"));
+    made.market.marketWindowPanel = window.SelfRef<Quillon::UI::UIPanel>();
+    made.point.point.SetPointType(game::StopPointType::InvokeEvent);
+    player.PlaceAt(market_test::MarketPlace);
+    Steps(2);
+    player.Rest();
+    Steps(30);
+    EXPECT_TRUE(window.IsOpen());
+
+    player.PlaceAt(market_test::Away);
+    Steps(30);
+    EXPECT_FALSE(window.IsOpen());
 }
 
 // The selling mode, which depends on the player's saved bag.

@@ -55,10 +55,10 @@ protected:
         market.inItemMultiplierCount = batch;
         market.itemSender = sender.SelfRef<game::ItemSender>();
         market.itemReceiver = receiver.SelfRef<game::ItemReceiver>();
-        runtime.Scenes().EndBatch();
         transfer_test::StopPointParts point =
             MakeStopPoint(game::StopPointType::SellItems, MarketPlace, &root.GetTransform());
         market.stopPoint = point.point.SelfRef<game::StopPoint>();
+        runtime.Scenes().EndBatch();
         return {root, market, receiver, point};
     }
 

@@ -37,6 +37,31 @@ TEST(SellItemAbilitySaleAmount, AFifthRoundedUpToWholeBatchesAndNeverMoreThanHel
     }
 }
 
+TEST(SellItemAbilitySaleAmount, APaymentThatTakesBagSpaceMustFitWhatTheSaleFrees) {
+    const game::ItemType spaceless{.ItemName = "Shell", .BagSpace = 0};
+    const game::ItemType bulky{.ItemName = "Gem", .BagSpace = 1};
+    struct Case {
+        const char* name;
+        const game::ItemType* sold;
+        const game::ItemType* payment;
+        int room;
+        int amount;
+    };
+    const std::vector<Case> cases{
+        {"room for one payment", &spaceless, &bulky, 1, 2},
+        {"room for more than the sale", &spaceless, &bulky, 10, 20},
+        {"a full bag", &spaceless, &bulky, 0, 0},
+        {"an overfull bag", &spaceless, &bulky, -4, 0},
+        {"a payment taking no space", &spaceless, &spaceless, 0, 20},
+        {"sold items free room for their payment", &bulky, &bulky, 0, 20},
+        {"no payment item", &spaceless, nullptr, 0, 20},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(SellItemAbility::SaleAmount(100, 2, *test.sold, test.payment, test.room), test.amount);
+    }
+}
+
 // A bag that believes it holds more than it has, as one emptied behind the seller's back would.
 class OverstatingBag final : public game::CharacterBagController {
 public:
