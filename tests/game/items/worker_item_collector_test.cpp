@@ -82,3 +82,20 @@ TEST_F(WorkerItemCollectorTest, AFullWorkerBagRefusesWithTheNotice) {
 }
 
 } // namespace
+
+// A worker counts items, whatever room the kind takes in the player's bag: a burst of items of a kind
+// that takes none, or several units, still stops at the worker's capacity.
+TEST_F(WorkerItemCollectorTest, ABurstOfItemsStopsAtTheCapacityWhateverTheirBagSpace) {
+    for (const int bagSpace : {0, 1, 2}) {
+        game::ItemType wood = design.wood;
+        wood.BagSpace = bagSpace;
+        ItemSession world(design, false, WithWorker(wood, 0));
+        MakeWorker(world);
+        for (int i = 0; i < 5; ++i) {
+            world.Drop(wood, At + Vector3(0.1f * static_cast<float>(i), 0.0f, 0.0f));
+        }
+        world.Steps(1);
+        world.StepSeconds(items_test::FlightSeconds + 0.1f);
+        EXPECT_EQ(workerBag->GetBagCount(), 3) << "bag space " << bagSpace;
+    }
+}
