@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/math/quaternion.h"
 #include "worker_scene.h"
 
@@ -51,6 +54,36 @@ TEST_F(WorkerControllerTest, WorkersOfOneHutShareOneSavedRecord) {
     EXPECT_EQ(Saved().WorkerList[1].ItemData.Count, 3);
     EXPECT_EQ(Saved().WorkerList[0].ItemData.Count, 0);
     EXPECT_EQ(first.controller.WorkerData(), second.controller.WorkerData());
+}
+
+// The whole round: the tree's five drops land in the worker's reach, but a bag for three takes three,
+// which it carries to the storage before it goes back to work.
+TEST_F(WorkerControllerTest, AWorkerHarvestsCarriesNoMoreThanItsBagAndUnloadsItAll) {
+    game::FragileObject* tree = nullptr;
+    workers_test::FakeStorage* storage = nullptr;
+    StartWorld(game::GameData{}, [&] {
+        tree = &AddTree("Tree", Vector3(4.0f, 0.0f, 0.0f));
+        storage = &AddStorage("Storage", Vector3(-4.0f, 0.0f, 0.0f), 100);
+    });
+    bagCapacity.SetLevel(2);
+    workers_test::Worker worker = HutWorker();
+    StepUntil([&] { return worker.swing.IsAttacking(); }, 600, "the swing at the tree");
+    // Five hits of 20 fell a tree, each dropping one piece's wood.
+    for (int hit = 0; hit < 5; ++hit) {
+        worker.Hit();
+    }
+    EXPECT_FALSE(tree->IsLive());
+
+    int most = 0;
+    StepUntil(
+        [&] {
+            most = std::max(most, worker.bag.GetBagCount());
+            return worker.bag.GetBagCount() == 0 && storage->count == 3;
+        },
+        1800, "the three in the storage");
+    EXPECT_EQ(most, 3);
+    EXPECT_EQ(storage->flights, (std::vector<int>{1, 1, 1}));
+    StepUntil([&] { return worker.Choice() == &worker.work; }, 20, "the worker back at work");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-// A 40 × 40 island under a game record and a world controller, with trees, storages and a finished
-// wood hut whose worker is made from a template laid out as the game's: a root with a navigation
-// agent, the worker's controller, bag, sender and axe, and a "States" child whose machine runs the walk
+// A 40 × 40 island under a game record, the game services and a world controller, with trees that
+// drop wood where they stand, storages and a finished wood hut whose worker is made from a template laid out as the game's: a root with a navigation
+// agent, the worker's controller, bag, collector, sender and axe, and a "States" child whose machine runs the walk
 // and the swing on layer 0 and the worker's decision between working and unloading on layer 1. The
 // tests raise the swing's "damage" moments themselves; flights take off at once and land later.
 
@@ -18,6 +18,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/ui/image.h"
 #include "framework/animator/animator_state_event_listener.h"
 #include "game/buildings/building_controller.h"
@@ -30,9 +31,12 @@
 #include "game/design/level_requirement_list.h"
 #include "game/guidance/i_blocking_building.h"
 #include "game/guidance/pathfing_object.h"
+#include "game/items/item_world.h"
 #include "game/items/worker_bag_controller.h"
+#include "game/items/worker_item_collector.h"
 #include "game/map/object_scaner.h"
 #include "game/progression/worker_bag_capacity.h"
+#include "game/services/game_controller.h"
 #include "game/services/game_layers.h"
 #include "game/tiles/part_controller.h"
 #include "game/transfer/item_receiver.h"
@@ -113,12 +117,14 @@ struct Worker {
 
 // Design data, a base of its own so that it outlives the scene, as it does in the game.
 struct WorkerDesign {
-    game::ItemType wood{.ItemIcon = "wood icon", .ItemName = "Wood"};
+    // Drops lie long enough to be picked up.
+    game::ItemType wood{.ItemIcon = "wood icon", .ItemName = "Wood", .ItemDestroyTime = 100.0f};
     game::MapObjectType treeKind{"Tree"};
     game::MapObjectType storageKind{"Wood Storage"};
     game::WeaponType axe{.WeaponName = "Axe", .AnimationTriggerName = "AxeAttack"};
-    // Level 1 takes the bag's room away.
-    game::LevelRequirementList bagLevels{"Wood Worker Bag", {{12.0f, nullptr, 0}, {0.0f, nullptr, 0}}};
+    // Level 1 takes the bag's room away; level 2 leaves room for fewer items than a tree drops.
+    game::LevelRequirementList bagLevels{"Wood Worker Bag",
+                                         {{12.0f, nullptr, 0}, {0.0f, nullptr, 0}, {3.0f, nullptr, 0}}};
     game::WorkerBagCapacity bagCapacity{"Wood Worker Bag", "", &bagLevels, HutKey};
 };
 
@@ -138,6 +144,8 @@ protected:
         runtime.Scenes().BeginBatch();
         auto& owner = scene.CreateGameObject("GameData").AddComponent<game::GameDataController>();
         owner.SetData(std::move(record));
+        auto& services = scene.CreateGameObject("GameController").AddComponent<game::GameController>();
+        services.CollectibleItemTemplate = items_test::ItemTemplate(false, false);
         world = &island.AddComponent<game::WorldController>();
         hut = &AddHut();
         layout();
@@ -173,6 +181,7 @@ protected:
         tree.bornTime = 1000.0f;
         tree.body = body.SelfRef();
         tree.WeaponTypes = {&axe};
+        tree.rewardItem = &wood;
         root.AddComponent<game::MapObject>().ObjectType = &treeKind;
         return tree;
     }
@@ -230,7 +239,13 @@ private:
                     auto& controller = root.AddComponent<game::WorkerController>();
                     engine::GameObject& icon = at.CreateGameObject("Icon", &root.GetTransform());
                     controller.itemIcon = icon.AddComponent<engine::Image>().SelfRef<engine::Image>();
-                    root.AddComponent<game::WorkerBagController>().bagCapacity = &bagCapacity;
+                    auto& bag = root.AddComponent<game::WorkerBagController>();
+                    bag.bagCapacity = &bagCapacity;
+                    engine::GameObject& volume = at.CreateGameObject("Collector", &root.GetTransform());
+                    volume.SetLayer(game::GameLayers::Collector);
+                    volume.AddComponent<engine::SphereCollider>(1.5f).SetIsTrigger(true);
+                    volume.AddComponent<game::WorkerItemCollector>().bagController =
+                        bag.SelfRef<game::CharacterBagController>();
                     auto& sender = root.AddComponent<game::ItemSender>();
                     sender.transfaredItemTemplate = {"Flying Item", [](engine::GameObject& flying) {
                                                          flying.AddComponent<game::TransfaredItem>();
