@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "game/buildings/building_controller.h"
+#include "game/workers/worker_controller.h"
 
 namespace game {
 
@@ -24,10 +25,13 @@ void WorkerHutBuilding::CreateWorker() {
         return;
     }
     engine::GameObject& created = engine::Object::Instantiate(workerControllerTemplate);
-    if (const engine::GameObject* spawn = spawnPoint.Get()) {
-        created.GetTransform().SetPosition(spawn->GetTransform().Position());
-    }
+    const engine::GameObject* spawn = spawnPoint.Get();
+    const engine::Vector3 spawnPos = (spawn != nullptr ? spawn->GetTransform() : GetTransform()).Position();
+    created.GetTransform().SetPosition(spawnPos);
     worker = created.SelfRef();
+    if (auto* controller = created.GetComponent<WorkerController>()) {
+        controller->Init(*this, spawnPos);
+    }
     OnWorkerCreated.Invoke(created);
 }
 

@@ -23,8 +23,8 @@ public:
     MapObjectType storageType{};
     engine::Ref<engine::GameObject> spawnPoint;
 
-    // Raised with the new worker's object, placed at the spawn point. The worker attaches itself to its
-    // saved record through this until the worker takes the hut directly.
+    // Raised with the new worker's object, placed at the spawn point (the hut's own place without one)
+    // and, when its root carries a WorkerController, already given the hut through its Init.
     engine::Event<engine::GameObject&> OnWorkerCreated;
 
     [[nodiscard]] const ItemType* WorkerItem() const { return workerItem; }

@@ -9,6 +9,8 @@ bool WorkerItemCollector::IsAvailable(const CollectibleItem& collectibleItem) co
     return workerItem != nullptr && item != nullptr && item->ItemName == workerItem->ItemName;
 }
 
+bool WorkerItemCollector::IsCapacityFull(int /*count*/) const { return ItemCollector::IsCapacityFull(1); }
+
 int WorkerItemCollector::GetBagCount() const {
     const CharacterBagController* bag = bagController.Get();
     return bag != nullptr ? bag->GetItemCount({}) : 0;

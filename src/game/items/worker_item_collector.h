@@ -12,6 +12,9 @@ public:
     const ItemType* workerItem = nullptr;
 
     [[nodiscard]] bool IsAvailable(const CollectibleItem& collectibleItem) const override;
+    // A worker's bag counts items, not bag space: each item object is one more, whatever space the
+    // kind takes in the player's bag, so a kind of no bag space cannot overfill it.
+    [[nodiscard]] bool IsCapacityFull(int count) const override;
     [[nodiscard]] int GetBagCount() const override;
     void CollectedItem(const ItemType& item, int count) override;
 };

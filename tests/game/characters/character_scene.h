@@ -73,6 +73,18 @@ protected:
         }
     }
 
+    // Frames until `done` holds, at most `limit`; fails past it.
+    template <typename Done>
+    int StepUntil(Done done, int limit, const char* what) {
+        int frames = 0;
+        while (!done() && frames < limit) {
+            runtime.Step(Frame);
+            ++frames;
+        }
+        EXPECT_TRUE(done()) << what << " within " << limit << " frames";
+        return frames;
+    }
+
     // Built in one creation batch, as a loaded scene is, so that every part finds the others when woken.
     Walker MakeWalker(const Vector3& at) {
         runtime.Scenes().BeginBatch();
@@ -113,18 +125,6 @@ protected:
     void Press(const Vector2& input) { ASSERT_TRUE(events.InjectPointerDown(StickCentre + input * StickRadius)); }
     void DragTo(const Vector2& input) { events.InjectPointerMove(StickCentre + input * StickRadius); }
     void Release() { events.InjectPointerUp(StickCentre); }
-
-    // Frames until `done` holds, at most `limit`; fails past it.
-    template <typename Done>
-    int StepUntil(Done done, int limit, const char* what) {
-        int frames = 0;
-        while (!done() && frames < limit) {
-            runtime.Step(Frame);
-            ++frames;
-        }
-        EXPECT_TRUE(done()) << what << " within " << limit << " frames";
-        return frames;
-    }
 
     // The camera's forward with its height dropped: where up on the stick should walk.
     [[nodiscard]] Vector3 CameraGroundForward() const {

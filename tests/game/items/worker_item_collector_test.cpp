@@ -82,3 +82,23 @@ TEST_F(WorkerItemCollectorTest, AFullWorkerBagRefusesWithTheNotice) {
 }
 
 } // namespace
+
+// The bag space of the kind in the player's bag.
+class WorkerItemCollectorBagSpace : public WorkerItemCollectorTest, public ::testing::WithParamInterface<int> {};
+
+// A worker counts items, whatever room the kind takes in the player's bag: a burst of items of a kind
+// that takes none, or several units, still stops at the worker's capacity.
+TEST_P(WorkerItemCollectorBagSpace, ABurstOfItemsStopsAtTheCapacity) {
+    game::ItemType wood = design.wood;
+    wood.BagSpace = GetParam();
+    ItemSession world(design, false, WithWorker(wood, 0));
+    MakeWorker(world);
+    for (int i = 0; i < 5; ++i) {
+        world.Drop(wood, At + Vector3(0.1f * static_cast<float>(i), 0.0f, 0.0f));
+    }
+    world.Steps(1);
+    world.StepSeconds(items_test::FlightSeconds + 0.1f);
+    EXPECT_EQ(workerBag->GetBagCount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WorkerItemCollectorBagSpace, ::testing::Values(0, 1, 2));
