@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/input.h"
 #include "window_scene.h"
 
 namespace {
@@ -71,6 +72,18 @@ TEST_F(BagWindowTest, ShowsEveryKindTheBagHasHeldAndFollowsItOnlyWhileOpen) {
     scene.Frames(2);
     EXPECT_EQ(grid->GetTransform().ChildCount(), 4u);
     EXPECT_EQ(window->DisplayCount(), 4u);
+}
+
+TEST_F(BagWindowTest, EscapeOrTheBackButtonClosesIt) {
+    Create({});
+    scene.Open(*window->Panel());
+    ASSERT_TRUE(window->Panel()->IsOpen());
+    // The back button of a phone arrives as Escape.
+    engine::Input::PressKey(engine::Key::Escape);
+    scene.Frames(1);
+    engine::Input::ReleaseKey(engine::Key::Escape);
+    scene.Frames(3);
+    EXPECT_FALSE(window->Panel()->IsOpen());
 }
 
 } // namespace

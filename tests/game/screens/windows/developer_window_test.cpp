@@ -66,6 +66,7 @@ protected:
 TEST_F(DeveloperWindowTest, InCreativeModeItAddsItemsEmptiesTheBagAndFinishesFactories) {
     const test_support::ScopedEnv allowed("ISLEWRIGHT_CREATIVE", "1");
     Create(true);
+    EXPECT_TRUE(window->Panel()->EnableEscapeClose());
     scene.Open(*window->Panel());
     ASSERT_TRUE(window->Panel()->IsOpen());
     const std::vector<game::AddItemButtonDisplay*> buttons = Buttons();

@@ -104,6 +104,7 @@ TEST_F(MarketWindowTest, TheSliderPicksAShareOfTheStackAndItsPayment) {
 
 TEST_F(MarketWindowTest, ASalePaysForWhatLeftTheBagAndTellsTheMarket) {
     Create({game::ItemData(design.planks, 10), game::ItemData(design.berry, 7), game::ItemData(design.wood, 4)});
+    EXPECT_TRUE(window->Panel()->EnableEscapeClose());
     OpenAtMarket();
     // Only salable kinds get rows, with the whole stack offered at first.
     EXPECT_EQ(window->DisplayCount(), 2u);

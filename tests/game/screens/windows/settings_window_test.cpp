@@ -50,6 +50,7 @@ TEST_F(SettingsWindowTest, OnAFirstStartBothAreOnAndNothingIsWritten) {
     engine::AudioSettings::SetGlobalVolume(0.0f);
     engine::Haptics::Current().SetEnabled(false);
     game::SettingsWindow& window = Launch();
+    EXPECT_TRUE(window.Panel()->EnableEscapeClose());
     EXPECT_TRUE(window.soundToggle->IsOn());
     EXPECT_TRUE(window.vibrationToggle->IsOn());
     EXPECT_EQ(engine::AudioSettings::GlobalVolume(), 1.0f);

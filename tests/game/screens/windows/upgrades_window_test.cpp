@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "game/buildings/town_hall_building.h"
 #include "engine/ui/image.h"
 #include "window_scene.h"
 
@@ -93,6 +94,7 @@ TEST_F(UpgradesWindowTest, ShowsTheRowsOfTheCurrentIslandUnlockedFirstAndNeverDe
         rows.push_back(row.Get());
     }
 
+    EXPECT_TRUE(window->Panel()->EnableEscapeClose());
     scene.Open(*window->Panel());
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Everywhere", "North", "North Locked", "Everywhere Locked"}));
     ASSERT_EQ(window->CurrentDisplays().size(), 4u);
@@ -175,6 +177,19 @@ TEST_F(UpgradesWindowTest, TheMissionHighlightStartsHiddenAndFollowsTheMark) {
     EXPECT_TRUE(Active(row.missionBackground));
     SwitchableValue absent{"Absent", "", &table};
     EXPECT_EQ(window->FindDisplay(absent), nullptr);
+}
+
+TEST_F(UpgradesWindowTest, TheTownHallOpensItOnArrivalAndClosesItOnLeaving) {
+    SwitchableValue value{"Storage", "", &table};
+    Create({&value});
+    auto& townHall = scene.scene.CreateGameObject("Town Hall").AddComponent<game::TownHallBuilding>();
+    townHall.OnEnter();
+    scene.Frames(3);
+    EXPECT_EQ(window->Panel()->State(), Quillon::UI::UIPanelState::Opened);
+    EXPECT_EQ(Row(value).levelText->GetText(), "Lv. 1");
+    townHall.OnExit();
+    scene.Frames(3);
+    EXPECT_EQ(window->Panel()->State(), Quillon::UI::UIPanelState::Closed);
 }
 
 } // namespace
