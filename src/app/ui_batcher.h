@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +40,10 @@ struct RectToWorld {
 // canvas's tree that is switched on, parents before children, in child order. Sprites are found by
 // name among the ones given; an unknown name is logged once and drawn as plain colour.
 //
+// What lies below a switched-on RectMask is cut to the mask's rectangle on the CPU, so a scroll
+// view's rows never show past its viewport and the whole canvas stays one draw call. Masks are taken
+// as turned like the graphics they clip; a mask turned against its content clips to its bounds.
+//
 // Each canvas's geometry is kept from frame to frame and made again only when its tree changed
 // (see engine::CanvasTreeSnapshot), so an interface that stands still costs a check per canvas.
 class UiBatcher {
@@ -63,14 +69,19 @@ public:
                  TexturedGeometry& geometry);
 
 private:
+    // The world corners of a mask, as RectTransform::GetWorldCorners gives them.
+    using MaskCorners = std::array<engine::Vector3, 4>;
+
     void AddCanvas(const engine::Canvas& canvas, TexturedGeometry& geometry);
     void Visit(const engine::Transform& transform, TexturedGeometry& geometry);
     void AddGraphic(const engine::Graphic& graphic, TexturedGeometry& geometry);
+    // The masks around the graphic, in its own space; false when they leave nothing to show.
+    [[nodiscard]] bool ClipInside(const RectToWorld& toWorld, std::optional<engine::Rect>& clip) const;
     void AddImage(const engine::Image& image, const engine::Rect& rect, const RectToWorld& toWorld,
-                  TexturedGeometry& geometry);
+                  const engine::Rect* clip, TexturedGeometry& geometry);
     void AddTextComponent(const engine::Text& text, const engine::Rect& rect, const RectToWorld& toWorld,
-                          TexturedGeometry& geometry);
-    void AddGlyphs(const RectToWorld& toWorld, TexturedGeometry& geometry);
+                          const engine::Rect* clip, TexturedGeometry& geometry);
+    void AddGlyphs(const RectToWorld& toWorld, const engine::Rect* clip, TexturedGeometry& geometry);
     [[nodiscard]] const AtlasRegion& SpriteRegion(const std::string& name);
 
     const Font& font;
@@ -82,6 +93,8 @@ private:
     TextLayout layout;
     std::vector<GlyphQuad> glyphs;
     std::vector<engine::Color> runColors;
+    // The masks around the object being visited, outermost first.
+    std::vector<MaskCorners> masks;
 };
 
 } // namespace app

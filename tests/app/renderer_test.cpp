@@ -20,6 +20,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "support/test_support.h"
@@ -62,7 +63,13 @@ protected:
     engine::RectTransform& AddOverlayRect(const engine::Vector2& anchorMin, const engine::Vector2& anchorMax) {
         engine::GameObject& canvasObject = scene->CreateGameObject("Canvas");
         canvasObject.AddComponent<engine::Canvas>();
-        engine::GameObject& object = scene->CreateGameObject("Element", &canvasObject.GetTransform());
+        return AddChildRect(canvasObject, anchorMin, anchorMax);
+    }
+
+    // A rectangle spanning its anchors in `parent`'s.
+    engine::RectTransform& AddChildRect(engine::GameObject& parent, const engine::Vector2& anchorMin,
+                                        const engine::Vector2& anchorMax) {
+        engine::GameObject& object = scene->CreateGameObject("Element", &parent.GetTransform());
         auto& rect = object.AddComponent<engine::RectTransform>();
         rect.SetAnchors(anchorMin, anchorMax);
         rect.SetSizeDelta({0.0f, 0.0f});
@@ -329,6 +336,82 @@ TEST_F(RenderScene, AFilledBarShowsItsShare) {
     Render();
     EXPECT_TRUE(Near(At(Width / 4, Height / 2), engine::Color::White()));
     EXPECT_TRUE(Near(At(Width * 3 / 4, Height / 2), Clear));
+}
+
+// A scroll view's viewport masks the lower half of the screen; its content, a red row and red
+// letters, reaches over the whole screen. Only what lies inside the viewport is drawn.
+TEST_F(RenderScene, WhatAMaskHoldsIsDrawnOnlyInsideIt) {
+    AddCamera({0.0f, 0.0f, -5.0f}, Clear);
+    engine::RectTransform& viewport = AddOverlayRect({0.0f, 0.0f}, {1.0f, 0.5f});
+    auto& mask = viewport.GetGameObject().AddComponent<engine::RectMask>();
+    engine::GameObject& masked = viewport.GetGameObject();
+    // The left half: an image twice the viewport's height; the right half: letters as tall.
+    AddChildRect(masked, {0.0f, 0.0f}, {0.5f, 2.0f}).GetGameObject().AddComponent<engine::Image>().SetColor(
+        engine::Color::Red());
+    auto& letters = AddChildRect(masked, {0.5f, 0.0f}, {1.0f, 2.0f}).GetGameObject().AddComponent<engine::Text>();
+    letters.SetFontSize(500);
+    letters.SetAlignment(engine::TextAnchor::MiddleCenter);
+    letters.SetText("<color=#FF0000>I</color>");
+    const auto isRed = [](const Pixel& p) { return p.r > 200 && p.g < 60; };
+    const auto redRows = [&](int fromY, int toY, int fromX, int toX) {
+        int red = 0;
+        for (int y = fromY; y < toY; ++y) {
+            for (int x = fromX; x < toX; ++x) {
+                red += isRed(At(x, y)) ? 1 : 0;
+            }
+        }
+        return red;
+    };
+
+    Render();
+    EXPECT_TRUE(Near(At(Width / 4, Height / 4), engine::Color::Red()));
+    EXPECT_TRUE(Near(At(Width / 4, Height * 3 / 4), Clear));
+    EXPECT_EQ(redRows(Height / 2 + 1, Height, 0, Width), 0);
+    // The letter, centred on the screen's middle, shows its lower part.
+    EXPECT_GT(redRows(Height / 2 - 8, Height / 2, Width / 2, Width), 0);
+
+    // Switched off, the mask lets the rows overflow again.
+    mask.SetEnabled(false);
+    Render();
+    EXPECT_TRUE(Near(At(Width / 4, Height * 3 / 4), engine::Color::Red()));
+    EXPECT_GT(redRows(Height / 2 + 1, Height / 2 + 8, Width / 2, Width), 0);
+}
+
+// A row scrolled wholly out of the viewport draws nothing, one scrolled half out shows its inner half,
+// and a mask inside a mask clips to both.
+TEST_F(RenderScene, RowsScrolledOutOfTheMaskAreNotDrawn) {
+    AddCamera({0.0f, 0.0f, -5.0f}, Clear);
+    engine::RectTransform& viewport = AddOverlayRect({0.0f, 0.5f}, {1.0f, 1.0f});
+    viewport.GetGameObject().AddComponent<engine::RectMask>();
+    engine::RectTransform& contentRect = AddChildRect(viewport.GetGameObject(), {0.0f, 0.0f}, {1.0f, 1.0f});
+    engine::GameObject& content = contentRect.GetGameObject();
+    AddChildRect(content, {0.0f, 0.0f}, {1.0f, 1.0f}).GetGameObject().AddComponent<engine::Image>().SetColor(
+        engine::Color::Red());
+    Render();
+    ASSERT_TRUE(Near(At(Width / 2, Height * 3 / 4), engine::Color::Red()));
+
+    // Scrolled down by the viewport's height: the row would cover the lower half.
+    contentRect.SetAnchoredPosition({0.0f, -960.0f});
+    Render();
+    EXPECT_TRUE(Near(At(Width / 2, Height * 3 / 4), Clear));
+    EXPECT_TRUE(Near(At(Width / 2, Height / 4), Clear));
+
+    contentRect.SetAnchoredPosition({0.0f, -480.0f});
+    Render();
+    EXPECT_TRUE(Near(At(Width / 2, Height * 7 / 8), Clear));
+    EXPECT_TRUE(Near(At(Width / 2, Height * 5 / 8), engine::Color::Red()));
+    EXPECT_TRUE(Near(At(Width / 2, Height * 3 / 8), Clear));
+
+    // A mask inside the first one, over the left half of the content, cuts a row twice its width.
+    contentRect.SetAnchoredPosition({0.0f, 0.0f});
+    engine::GameObject& half = AddChildRect(content, {0.0f, 0.0f}, {0.5f, 1.0f}).GetGameObject();
+    half.AddComponent<engine::RectMask>();
+    const engine::Color blue{0.0f, 0.0f, 1.0f, 1.0f};
+    AddChildRect(half, {0.0f, -1.0f}, {2.0f, 1.0f}).GetGameObject().AddComponent<engine::Image>().SetColor(blue);
+    Render();
+    EXPECT_TRUE(Near(At(Width / 4, Height * 3 / 4), blue));
+    EXPECT_TRUE(Near(At(Width * 3 / 4, Height * 3 / 4), engine::Color::Red()));
+    EXPECT_TRUE(Near(At(Width / 4, Height / 4), Clear));
 }
 
 TEST_F(RenderScene, ASpriteShowsItsDrawnIcon) {

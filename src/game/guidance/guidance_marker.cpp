@@ -4,15 +4,6 @@
 
 namespace game {
 
-namespace {
-
-bool CreativeMode() {
-    const GameController* controller = GameController::Instance();
-    return controller != nullptr && controller->IsCreativeMode();
-}
-
-} // namespace
-
 void GuidanceMarker::Hide() { GetGameObject().SetActive(false); }
 
 void GuidanceMarker::Awake() { Hide(); }
@@ -20,7 +11,7 @@ void GuidanceMarker::Awake() { Hide(); }
 void GuidanceMarker::Update() { Place(); }
 
 void GuidanceMarker::ShowAt(engine::Transform& newTarget, const engine::Vector3& newOffset) {
-    if (CreativeMode()) {
+    if (GameController::InCreativeMode()) {
         return;
     }
     target = newTarget.GetGameObject().SelfRef();

@@ -45,6 +45,11 @@ public:
 
     // Only where development settings allow it; in a player's build always false.
     [[nodiscard]] bool IsCreativeMode() const;
+    // Whether the live game services are in creative mode; false without them.
+    [[nodiscard]] static bool InCreativeMode() {
+        const GameController* services = Instance();
+        return services != nullptr && services->IsCreativeMode();
+    }
     // The item definition of that name, or null.
     [[nodiscard]] const ItemType* ToItemType(const std::string& itemName) const;
     // A dropped item object at world position `pos`, started as `count` of `item` (which must outlive
