@@ -22,6 +22,8 @@ void ItemStackController::Exit(CharacterBagController* /*bagController*/, ItemRe
     targetReceiver.Reset();
 }
 
+bool ItemStackController::IsAttached() const { return targetBag && targetReceiver; }
+
 int ItemStackController::MovableCount(int available, const ItemType& item, const CharacterBagController& bag) const {
     // Items that take no bag space are never held back by a full bag.
     const int room = item.BagSpace != 0 ? bag.GetRemainingCapacity() : std::numeric_limits<int>::max();

@@ -39,7 +39,7 @@ public:
     // Detaches whoever is attached; the arguments are not compared with the attached ones.
     virtual void Exit(CharacterBagController* bagController, ItemReceiver* itemReceiver);
 
-    [[nodiscard]] bool IsAttached() const { return targetBag && targetReceiver; }
+    [[nodiscard]] bool IsAttached() const;
 
 protected:
     void Awake() override { SetEnabled(false); }

@@ -86,6 +86,11 @@ int StorageBuilding::GetItemCount() const {
 
 int StorageBuilding::GetCapacity() const { return capacity != nullptr ? TruncateToCount(capacity->Value()) : 0; }
 
+bool StorageBuilding::IsCompleted() const {
+    const BuildingController* building = buildingController.Get();
+    return building != nullptr && building->IsCompleted();
+}
+
 int StorageBuilding::RemainingCapacity() const {
     return ClampToCount(std::max<std::int64_t>(std::int64_t{GetCapacity()} - GetItemCount(), 0));
 }

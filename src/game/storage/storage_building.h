@@ -11,6 +11,7 @@
 #include "game/items/capacity_listener.h"
 #include "game/progression/upgradeable_value.h"
 #include "game/transfer/item_receiver.h"
+#include "game/workers/i_worker_storage.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ class PathfingObject;
 // The capacity is respected on both sides: senders ask RemainingCapacity first (deliveries are booked
 // at take-off, so units in the air already count), and a flight that would still overfill the storage
 // is booked only up to the capacity.
-class StorageBuilding : public engine::Behaviour, public IPathfingObject {
+class StorageBuilding : public engine::Behaviour, public IPathfingObject, public IWorkerStorage {
 public:
     // Set in the scene. The capacity is design data that outlives the building.
     UpgradeableValue* capacity = nullptr;
@@ -55,6 +56,12 @@ public:
     [[nodiscard]] int GetCapacity() const;
     // Room left, never below 0.
     [[nodiscard]] int RemainingCapacity() const;
+
+    // What the workers of the huts see of it.
+    [[nodiscard]] bool IsCompleted() const override;
+    [[nodiscard]] const game::ItemType* GetItemType() const override { return itemType; }
+    [[nodiscard]] game::ItemReceiver* GetItemReceiver() const override { return itemReceiver.Get(); }
+    [[nodiscard]] int GetRemainingCapacity() const override { return RemainingCapacity(); }
     // Removes the smaller of `count` and what is held and returns it. The displays are the caller's to
     // refresh (the stack does it after sending).
     int DecreaseItem(int count);

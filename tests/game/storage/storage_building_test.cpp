@@ -41,7 +41,9 @@ TEST_F(StorageBuildingTest, AFinishedStorageTakesItsSavedRecordAtStart) {
 
 TEST_F(StorageBuildingTest, AnUnfinishedStorageHoldsNothingAndMakesNoRecordUntilItIsFinished) {
     Start(Record(false));
+    const game::IWorkerStorage& asWorkersSeeIt = *storage;
     EXPECT_FALSE(storage->IsSetUp());
+    EXPECT_FALSE(asWorkersSeeIt.IsCompleted()) << "workers do not unload into it yet";
     EXPECT_EQ(storage->GetItemCount(), 0);
     EXPECT_EQ(storage->DecreaseItem(5), 0);
     Deliver(3);
@@ -49,6 +51,7 @@ TEST_F(StorageBuildingTest, AnUnfinishedStorageHoldsNothingAndMakesNoRecordUntil
 
     building->CompletedConstruction();
     ASSERT_TRUE(storage->IsSetUp());
+    EXPECT_TRUE(asWorkersSeeIt.IsCompleted());
     ASSERT_NE(Saved(), nullptr);
     EXPECT_EQ(Saved()->ItemData.ItemName, "Wood");
     EXPECT_EQ(Saved()->ItemData.Count, 0);
@@ -60,6 +63,9 @@ TEST_F(StorageBuildingTest, DeliveriesAreBookedAtTakeOffAndShownOnLanding) {
     Deliver(2);
     EXPECT_EQ(Saved()->ItemData.Count, 3);
     EXPECT_EQ(Shown(), "1/50");
+    const game::IWorkerStorage& asWorkersSeeIt = *storage;
+    EXPECT_EQ(asWorkersSeeIt.GetRemainingCapacity(), 47) << "the room a worker sees leaves out what is in the air";
+    EXPECT_EQ(asWorkersSeeIt.GetItemReceiver(), storage->ItemReceiver());
     EXPECT_EQ(pile->ActivePartCount(), 1);
 
     Steps(LandingFrames);
