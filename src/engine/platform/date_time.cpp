@@ -1,5 +1,6 @@
 #include "engine/platform/date_time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <utility>
@@ -15,6 +16,16 @@ std::function<std::int64_t()>& TestClock() {
     return clock;
 }
 
+std::int64_t& OffsetTicks() {
+    static std::int64_t offset = 0;
+    return offset;
+}
+
+std::int64_t SystemNowTicks() {
+    const auto now = std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now());
+    return DateTime::UnixEpochTicks + now.time_since_epoch().count();
+}
+
 // Ticks as a time point on the system clock's (unix) epoch, in tick resolution.
 std::chrono::sys_time<Ticks> ToSysTime(std::int64_t ticks) {
     return std::chrono::sys_time<Ticks>(Ticks(ticks - DateTime::UnixEpochTicks));
@@ -23,14 +34,21 @@ std::chrono::sys_time<Ticks> ToSysTime(std::int64_t ticks) {
 } // namespace
 
 std::int64_t DateTime::UtcNowTicks() {
-    if (const auto& clock = TestClock()) {
-        return clock();
+    const auto& clock = TestClock();
+    const std::int64_t now = clock ? clock() : SystemNowTicks();
+    if (OffsetTicks() == 0) {
+        return now;
     }
-    const auto now = std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now());
-    return UnixEpochTicks + now.time_since_epoch().count();
+    // Now lies within [0, MaxTicks] and the offset within ±MaxTicks, so the sum cannot overflow.
+    return std::clamp<std::int64_t>(now + OffsetTicks(), 0, MaxTicks);
 }
 
 void DateTime::SetClockForTesting(std::function<std::int64_t()> clock) { TestClock() = std::move(clock); }
+
+void DateTime::SetOffsetSeconds(std::int64_t seconds) {
+    constexpr std::int64_t MaxSeconds = MaxTicks / TicksPerSecond;
+    OffsetTicks() = std::clamp(seconds, -MaxSeconds, MaxSeconds) * TicksPerSecond;
+}
 
 double DateTime::SecondsBetween(std::int64_t fromTicks, std::int64_t toTicks) {
     return static_cast<double>(toTicks - fromTicks) / static_cast<double>(TicksPerSecond);

@@ -24,6 +24,9 @@ public:
     [[nodiscard]] static std::int64_t UtcNowTicks();
     // An empty function restores the system clock.
     static void SetClockForTesting(std::function<std::int64_t()> clock);
+    // Moves Now by whole seconds, back (negative) or ahead, whichever clock is in use, staying within
+    // [0, MaxTicks]; 0 undoes it. For trying out how the game takes a clock changed while it was closed.
+    static void SetOffsetSeconds(std::int64_t seconds);
 
     // Positive when toTicks is later.
     [[nodiscard]] static double SecondsBetween(std::int64_t fromTicks, std::int64_t toTicks);

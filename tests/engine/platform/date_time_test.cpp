@@ -12,7 +12,10 @@ using engine::DateTime;
 // Restores the system clock whatever the test did.
 class DateTimeTest : public ::testing::Test {
 protected:
-    void TearDown() override { DateTime::SetClockForTesting({}); }
+    void TearDown() override {
+        DateTime::SetClockForTesting({});
+        DateTime::SetOffsetSeconds(0);
+    }
 };
 
 TEST_F(DateTimeTest, UnixEpochIsTheDotNetConstant) {
@@ -71,6 +74,26 @@ TEST_F(DateTimeTest, InjectedClockIsUsedUntilReset) {
     const auto unixSeconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     EXPECT_NEAR(DateTime::SecondsBetween(DateTime::FromUnixSeconds(unixSeconds), DateTime::UtcNowTicks()), 0.0, 5.0);
+}
+
+TEST_F(DateTimeTest, AnOffsetMovesNowBackOrAheadWithinTheCalendar) {
+    const std::int64_t fixed = DateTime::FromUtc(2030, 1, 2, 3, 4, 5);
+    DateTime::SetClockForTesting([fixed] { return fixed; });
+    const struct {
+        std::int64_t seconds;
+        std::int64_t expected;
+    } cases[] = {
+        {3600, DateTime::FromUtc(2030, 1, 2, 4, 4, 5)},
+        {-86'400, DateTime::FromUtc(2030, 1, 1, 3, 4, 5)},
+        {0, fixed},
+        // Far past either end of the calendar: Now stops at its ends instead of wrapping.
+        {INT64_MAX, DateTime::MaxTicks},
+        {INT64_MIN, 0},
+    };
+    for (const auto& c : cases) {
+        DateTime::SetOffsetSeconds(c.seconds);
+        EXPECT_EQ(DateTime::UtcNowTicks(), c.expected) << c.seconds;
+    }
 }
 
 } // namespace
