@@ -353,7 +353,7 @@ Assembled Assemble(const std::array<Mesh, Count>& pieces, const std::string& nam
 }
 
 const Assembled& AssembledOf(BuildingKind kind) {
-    // In the order of BuildingKind.
+    // Indexed by the kind's value, town hall first.
     static const std::array<Assembled, 7> all{
         Assemble(TownHallPieces(), "Town Hall"),   Assemble(WorkerHutPieces(), "Worker Hut"),
         Assemble(StoragePieces(), "Storage House"), Assemble(FactoryPieces(), "Factory"),

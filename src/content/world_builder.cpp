@@ -113,8 +113,10 @@ void LinkOffers(const IslandDesign& island, const TilesByPlace& tiles,
     }
 }
 
+using FixedTiles = std::vector<engine::Ref<game::TileController>>;
+
 game::IslandController& BuildIsland(engine::GameObject& world, const IslandDesign& island, const DesignData& design,
-                                    std::vector<BuiltDock>& docks) {
+                                    std::vector<BuiltDock>& docks, FixedTiles& fixedTiles) {
     engine::Scene& scene = world.GetScene();
     engine::GameObject& object = scene.CreateGameObject(island.Name, &world.GetTransform());
     object.GetTransform().SetPosition({island.Position.x, 0.0f, island.Position.y});
@@ -129,7 +131,11 @@ game::IslandController& BuildIsland(engine::GameObject& world, const IslandDesig
 
     TilesByPlace tiles;
     for (const TileDesign& tile : island.Tiles) {
-        tiles.emplace(tile.Place, &BuildTile(object, tile));
+        game::TileController& built = BuildTile(object, tile);
+        tiles.emplace(tile.Place, &built);
+        if (tile.Fixed) {
+            fixedTiles.push_back(built.SelfRef<game::TileController>());
+        }
     }
     engine::GameObject& buildingGroup = scene.CreateGameObject("Buildings", &object.GetTransform());
     std::map<std::string, game::BuildingController*> buildings;
@@ -156,21 +162,14 @@ game::WorldController& BuildWorld(engine::Scene& scene, const DesignData& design
     auto& world = root.AddComponent<game::WorldController>();
     std::vector<game::IslandController*> islands;
     std::vector<BuiltDock> docks;
+    FixedTiles fixedTiles;
     for (const IslandDesign& island : design.Islands()) {
-        islands.push_back(&BuildIsland(root, island, design, docks));
+        islands.push_back(&BuildIsland(root, island, design, docks, fixedTiles));
         world.Islands.push_back(islands.back()->SelfRef<game::IslandController>());
     }
     BuildBoatRoutes(root, design.Islands(), islands, docks);
     // Fixed tiles stand finished from the start, so what they open is offered once the saved world is
     // back (no-op for what was offered or built before).
-    std::vector<game::TileController*> tiles;
-    root.GetComponentsInChildren(tiles, true);
-    std::vector<engine::Ref<game::TileController>> fixedTiles;
-    for (game::TileController* tile : tiles) {
-        if (tile->isFixed) {
-            fixedTiles.push_back(tile->SelfRef<game::TileController>());
-        }
-    }
     world.OnStartMissions().AddListener([fixedTiles] {
         for (const engine::Ref<game::TileController>& tile : fixedTiles) {
             if (game::TileController* fixed = tile.Get()) {
