@@ -7,6 +7,7 @@
 #include "game/data/game_data_controller.h"
 #include "game/interaction/stop_point.h"
 #include "game/items/bag_controller.h"
+#include "game/screens/windows/market_window.h"
 #include "game/transfer/item_receiver.h"
 #include "game/transfer/item_sender.h"
 
@@ -138,15 +139,19 @@ void MarketBuilding::ShowSigns(bool windowMode) {
 }
 
 void MarketBuilding::OnEnter() {
-    if (Quillon::UI::UIPanel* panel = marketWindowPanel.Get()) {
-        panel->Open(0.0f);
+    if (MarketWindow* window = MarketWindow::Instance()) {
+        window->Open(*this);
     }
 }
 
 void MarketBuilding::OnExit() {
-    if (Quillon::UI::UIPanel* panel = marketWindowPanel.Get()) {
-        panel->Close(0.0f);
+    if (MarketWindow* window = MarketWindow::Instance()) {
+        window->Close(*this);
     }
+}
+
+void MarketBuilding::OnWindowSale(const ItemType& sold, int soldCount, int /*paidCount*/) {
+    onSale.Invoke(sold, soldCount);
 }
 
 MarketBuilding::Exchange MarketBuilding::ExchangeFor(const ItemType& item, int count) const {
@@ -176,6 +181,7 @@ void MarketBuilding::OnItemReceiveStart(ItemSender* /*sender*/, const ItemType& 
     const Exchange exchange = ExchangeFor(item, count);
     if (exchange.paid > 0) {
         sender->SendItem(*payee, *outItem, exchange.paid, nullptr);
+        onSale.Invoke(item, count - exchange.returned);
     }
     if (exchange.returned > 0) {
         sender->SendItem(*payee, item, exchange.returned, nullptr);

@@ -6,8 +6,8 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/ui/ui_panel.h"
 #include "game/design/item_type.h"
+#include "game/screens/windows/i_market_sale.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ struct ItemData;
 // The market pays only for what a flight toward it carries, only for its input item, and only whole
 // batches; whatever it does not pay for (a part batch, another kind) flies back unpaid to the payee, so
 // no sender can lose items to the division or get paid for items that never left its bag.
-class MarketBuilding : public engine::Behaviour {
+class MarketBuilding : public engine::Behaviour, public IMarketSale {
 public:
     // Set in the scene.
     const ItemType* inItem = nullptr;
@@ -41,8 +41,6 @@ public:
     engine::Ref<engine::Image> inItemIcon;
     engine::Ref<engine::Image> outItemIcon;
     engine::Ref<engine::Text> inItemMultiplierText;
-    // The market window's panel, opened while a character rests on the point in window mode.
-    engine::Ref<Quillon::UI::UIPanel> marketWindowPanel;
 
     [[nodiscard]] const ItemType* InItem() const { return inItem; }
     [[nodiscard]] const ItemType* OutItem() const { return outItem; }
@@ -53,10 +51,14 @@ public:
 
     // Chooses the selling mode; runs when the building is finished, at start-up or on completion.
     void Init();
-    // Open and close the market window; bound to the stop point's enter and exit events when the
-    // market is created, which only a window-mode point raises.
+    // Open and close the market window for this market; bound to the stop point's enter and exit
+    // events when the market is created, which only a window-mode point raises.
     void OnEnter();
     void OnExit();
+
+    // Every sale at this market, by the point or through its window: what the market took in.
+    [[nodiscard]] engine::Event<const ItemType&, int>& OnSaleEvent() { return onSale; }
+    void OnWindowSale(const ItemType& sold, int soldCount, int paidCount) override;
 
     // What a flight of `count` units of `item` is worth: whole batches of the input item are paid,
     // the rest goes back unpaid.
@@ -87,6 +89,7 @@ private:
     engine::Ref<BagController> listenedBag;
     engine::Event<ItemData&>::ListenerId newItemListener = 0;
     bool isWindowMode = false;
+    engine::Event<const ItemType&, int> onSale;
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "game/buildings/building_controller.h"
 #include "game/interaction/stop_point.h"
 #include "game/items/bag_controller.h"
+#include "game/screens/windows/market_window.h"
 #include "game/progression/bag_capacity.h"
 #include "market_scene.h"
 #include "support/animated_ui.h"
@@ -64,11 +65,16 @@ TEST_F(MarketPaymentTest, PaysWholeBatchesOfItsInputAndSendsTheRestBackUnpaid) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         game::MarketBuilding& market = MakeMarket(wood, coin, test.batch).market;
+        int taken = 0;
+        market.OnSaleEvent().AddListener([&taken](const game::ItemType& /*item*/, int count) { taken += count; });
         std::vector<Flight> expected;
         for (const auto& [item, count] : test.back) {
             expected.push_back({frame, item, count});
         }
         EXPECT_EQ(SellOnce(market, *test.item, test.count, test.paid), expected);
+        // What the market counts as sold is what it paid for, never what it sent back.
+        const int paid = test.back.empty() || test.back.front().first != "Coin" ? 0 : test.back.front().second;
+        EXPECT_EQ(taken, paid * (test.batch > 1 ? test.batch : 1));
     }
 }
 
@@ -80,8 +86,9 @@ TEST_F(MarketPaymentTest, AFlightOfNothingPaysNothing) {
 
 TEST_F(MarketPaymentTest, AWindowMarketOpensItsWindowWhileACharacterStaysOnThePoint) {
     Market made = MakeMarket(wood, coin, 2);
-    Quillon::UI::UIPanel& window = test_support::AddPanel(scene.CreateGameObject("Market Window"));
-    made.market.marketWindowPanel = window.SelfRef<Quillon::UI::UIPanel>();
+    engine::GameObject& windowObject = scene.CreateGameObject("Market Window");
+    Quillon::UI::UIPanel& window = test_support::AddPanel(windowObject);
+    windowObject.AddComponent<game::MarketWindow>();
     made.point.point.SetPointType(game::StopPointType::InvokeEvent);
     player.PlaceAt(market_test::MarketPlace);
     Steps(2);
