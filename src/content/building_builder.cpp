@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/building_models.h"
+#include "content/economy_builder.h"
 #include "content/low_poly_models.h"
 #include "content/model_parts.h"
 #include "content/requirement_counters.h"
@@ -26,8 +27,7 @@ namespace content {
 
 namespace {
 
-// A building's footprint, which walkers keep out of (they keep their own radius from it too).
-constexpr float FootprintHalf = 0.8f;
+constexpr float FootprintHalf = BuildingFootprintHalf;
 constexpr float ObstacleHeight = 2.0f;
 // The stop point lies before the building (+Z), its ring clear of the footprint.
 constexpr float StopPointDistance = FootprintHalf + StopPointRadius;
@@ -128,6 +128,7 @@ void AddKindHooks(engine::GameObject& root, const BuildingDesign& design) {
         hut.workerItem = design.WorkerItem;
         hut.spawnPoint = spawn.SelfRef();
         hut.workerControllerTemplate = WorkerTemplate();
+        hut.storageType = StorageMapObjectType();
         break;
     }
     default: break;
@@ -156,7 +157,8 @@ game::BuildingController& BuildBuilding(engine::GameObject& parent, const Buildi
     building.key = design.Key;
     building.buildingType = IsBarrier(design) ? game::BuildingType::RemoveBlock : game::BuildingType::Structure;
     building.requiredItems = design.RequiredItems;
-    building.building = BuildFinished(root, design).SelfRef();
+    engine::GameObject& finished = BuildFinished(root, design);
+    building.building = finished.SelfRef();
     building.constructionTemplate = SiteTemplate(design);
     for (const engine::Vector2& offset : design.GuidancePoints) {
         engine::GameObject& point = scene.CreateGameObject("Guidance Point", &transform);
@@ -164,6 +166,7 @@ game::BuildingController& BuildBuilding(engine::GameObject& parent, const Buildi
         building.points.push_back(point.SelfRef());
     }
     AddKindHooks(root, design);
+    AddEconomy(root, finished, design);
     return building;
 }
 

@@ -61,7 +61,7 @@ const HarvestableKind* DesignData::FindHarvestableKind(std::string_view objectNa
     return nullptr;
 }
 
-game::UpgradeableValue* DesignData::FindUpgradeableValue(std::string_view valueName) {
+game::UpgradeableValue* DesignData::FindUpgradeableValue(std::string_view valueName) const {
     for (game::UpgradeableValue* value : upgradeableValues) {
         if (value->ValueName == valueName) {
             return value;

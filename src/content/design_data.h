@@ -54,7 +54,7 @@ public:
     [[nodiscard]] const std::vector<IslandDesign>& Islands() const { return islands; }
 
     // Upgradeable values carry the run's levels, so they are handed out for change.
-    [[nodiscard]] game::UpgradeableValue* FindUpgradeableValue(std::string_view valueName);
+    [[nodiscard]] game::UpgradeableValue* FindUpgradeableValue(std::string_view valueName) const;
     [[nodiscard]] std::span<game::UpgradeableValue* const> UpgradeableValues() { return upgradeableValues; }
 
 private:

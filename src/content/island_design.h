@@ -10,6 +10,7 @@
 #include "game/design/item_info.h"
 #include "game/design/item_type.h"
 #include "game/design/map_object_type.h"
+#include "game/progression/upgradeable_value.h"
 
 namespace content {
 
@@ -39,13 +40,17 @@ struct BuildingDesign {
     std::vector<engine::Vector2> GuidancePoints;
     // Worker huts: what the hut's worker harvests.
     const game::ItemType* WorkerItem = nullptr;
-    // Factories take InItemCount of InItem for OutItemCount of OutItem; generators make OutItem from
-    // nothing. Both take ProductionTime seconds per batch.
+    // Factories take InItemCount of InItem for OutItemCount of OutItem every ProductionTime seconds;
+    // generators make one OutItem from nothing every ProductionTime seconds; markets pay one OutItem
+    // for every InItemCount of InItem; storages hold InItem.
     const game::ItemType* InItem = nullptr;
     std::int32_t InItemCount = 0;
     const game::ItemType* OutItem = nullptr;
     std::int32_t OutItemCount = 0;
-    float ProductionTime = 0.0f;
+    std::int32_t ProductionTime = 0;
+    // Factories, generators and storages: the upgradeable value their capacity follows. Design data
+    // that outlives the island.
+    game::UpgradeableValue* Capacity = nullptr;
 };
 
 // A tree, a rock or another harvestable standing on a tile.

@@ -310,6 +310,10 @@ private:
         const auto item = [&](std::string_view field) {
             return reader.Reference(field, true, "item", [&](std::string_view n) { return FindItem(n); });
         };
+        const auto capacity = [&] {
+            building.Capacity = reader.Reference("Capacity", true, "upgradeable value",
+                                                 [&](std::string_view n) { return design.FindUpgradeableValue(n); });
+        };
         switch (building.Kind) {
         case BuildingKind::WorkerHut:
             building.WorkerItem = item("WorkerItem");
@@ -317,13 +321,22 @@ private:
         case BuildingKind::Factory:
             building.InItem = item("InItem");
             RequiredCount(reader, "InItemCount", building.InItemCount);
+            RequiredCount(reader, "OutItemCount", building.OutItemCount);
             [[fallthrough]];
         case BuildingKind::Generator:
             building.OutItem = item("OutItem");
-            RequiredCount(reader, "OutItemCount", building.OutItemCount);
-            if (reader.Required("ProductionTime", building.ProductionTime) && building.ProductionTime <= 0.0f) {
-                reader.Fail("ProductionTime", "must be above 0");
-            }
+            // Whole seconds: a cycle ends on a second of the saved clock.
+            RequiredCount(reader, "ProductionTime", building.ProductionTime);
+            capacity();
+            break;
+        case BuildingKind::Storage:
+            building.InItem = item("InItem");
+            capacity();
+            break;
+        case BuildingKind::Market:
+            building.InItem = item("InItem");
+            RequiredCount(reader, "InItemCount", building.InItemCount);
+            building.OutItem = item("OutItem");
             break;
         default:
             break;

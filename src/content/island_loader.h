@@ -31,8 +31,12 @@ namespace content {
 //                   "RequiredItems": the cost, required; "GuidancePoints": [{ "X", "Z" }], default none;
 //                   WorkerHut: "WorkerItem", an item's name, required;
 //                   Factory: "InItem", "OutItem": item names, "InItemCount", "OutItemCount": above 0,
-//                            "ProductionTime": seconds above 0, all required;
-//                   Generator: "OutItem", "OutItemCount", "ProductionTime", required }]
+//                            "ProductionTime": whole seconds above 0, "Capacity": an upgradeable
+//                            value's name, all required;
+//                   Generator: "OutItem", "ProductionTime", "Capacity", required;
+//                   Storage: "InItem" (what it holds), "Capacity", required;
+//                   Market: "InItem" (what it buys), "InItemCount" (units per payment, above 0),
+//                           "OutItem" (the payment), required }]
 //   "MapObjects": [{ "Kind": a map object type's name, required; a place }]
 //   "LyingItems": [{ "Item": an item's name, required; a place }]
 //   "ItemSpawners": [{ "Item": an item's name, required; a place; "Interval": seconds above 0,

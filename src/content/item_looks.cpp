@@ -3,17 +3,20 @@
 #include "content/blob_shadow.h"
 #include "content/model_parts.h"
 
+#include <utility>
+
 namespace content {
 
 Models::SharedMesh ItemObjectMesh(std::string_view itemObject) {
-    if (itemObject == "wood") {
-        return Models::Log();
-    }
-    if (itemObject == "stone") {
-        return Models::Stone();
-    }
-    if (itemObject == "coin") {
-        return Models::Coin();
+    using Maker = Models::SharedMesh (*)();
+    static constexpr std::pair<std::string_view, Maker> Looks[] = {
+        {"wood", Models::Log},       {"stone", Models::Stone},     {"coin", Models::Coin},
+        {"planks", Models::Planks}, {"bricks", Models::Bricks}, {"berries", Models::Berries},
+    };
+    for (const auto& [name, make] : Looks) {
+        if (name == itemObject) {
+            return make();
+        }
     }
     return nullptr;
 }

@@ -194,4 +194,39 @@ SharedMesh Coin() {
     return mesh;
 }
 
+SharedMesh Planks() {
+    // Two boards crossed over a third, a shade apart so they read as boards.
+    static const SharedMesh mesh = Share(
+        Merged({Transformed(Build::Box({0.78f, 0.07f, 0.2f}, Palette::Plank), Place({0.0f, 0.035f, -0.12f})),
+                Transformed(Build::Box({0.78f, 0.07f, 0.2f}, Palette::CutWood), Place({0.0f, 0.035f, 0.12f})),
+                Transformed(Build::Box({0.78f, 0.07f, 0.2f}, Palette::Plank), Place({0.0f, 0.105f, 0.0f}))}),
+        "Planks");
+    return mesh;
+}
+
+SharedMesh Bricks() {
+    const engine::Color dark{Palette::Brick.r * 0.8f, Palette::Brick.g * 0.8f, Palette::Brick.b * 0.8f, 1.0f};
+    static const SharedMesh mesh = Share(
+        Merged({Transformed(Build::Box({0.34f, 0.14f, 0.17f}, Palette::Brick), Place({-0.18f, 0.07f, 0.0f})),
+                Transformed(Build::Box({0.34f, 0.14f, 0.17f}, dark), Place({0.18f, 0.07f, 0.0f})),
+                Transformed(Build::Box({0.34f, 0.14f, 0.17f}, Palette::Brick), Place({0.0f, 0.21f, 0.0f}))}),
+        "Bricks");
+    return mesh;
+}
+
+SharedMesh Berries() {
+    static const SharedMesh mesh = Share(
+        Merged({Transformed(Build::Sphere(0.11f, 4, 6, Palette::Berry), Place({-0.1f, 0.11f, 0.0f})),
+                Transformed(Build::Sphere(0.11f, 4, 6, Palette::Berry), Place({0.1f, 0.11f, 0.04f})),
+                Transformed(Build::Sphere(0.1f, 4, 6, Palette::Berry), Place({0.0f, 0.11f, -0.13f})),
+                Transformed(Build::Sphere(0.1f, 4, 6, Palette::Berry), Place({0.0f, 0.27f, -0.03f}))}),
+        "Berries");
+    return mesh;
+}
+
+SharedMesh SmokePuff() {
+    static const SharedMesh mesh = Share(Build::Sphere(0.5f, 3, 6, {0.86f, 0.86f, 0.84f, 1.0f}), "Smoke Puff");
+    return mesh;
+}
+
 } // namespace content::Models

@@ -44,5 +44,11 @@ inline constexpr float TileDepth = 1.0f;
 [[nodiscard]] SharedMesh Log();
 [[nodiscard]] SharedMesh Stone();
 [[nodiscard]] SharedMesh Coin();
+[[nodiscard]] SharedMesh Planks();
+[[nodiscard]] SharedMesh Bricks();
+[[nodiscard]] SharedMesh Berries();
+
+// A puff of a factory's smoke, one unit across.
+[[nodiscard]] SharedMesh SmokePuff();
 
 } // namespace content::Models

@@ -29,12 +29,11 @@ constexpr FloatingInfoMotion NoteMotion{1.0f, 130.0f};
 constexpr engine::Color LabelBack{0.1f, 0.13f, 0.18f, 0.7f};
 constexpr engine::Color Warning{1.0f, 0.42f, 0.36f, 1.0f};
 
-// From green while there is room, through yellow, to red when the bag is full.
-engine::ColorGradient FillColors() {
+} // namespace
+
+engine::ColorGradient CapacityFillColors() {
     return {{{0.0f, {0.55f, 1.0f, 0.45f, 1.0f}}, {0.7f, {1.0f, 0.9f, 0.3f, 1.0f}}, {1.0f, {1.0f, 0.4f, 0.32f, 1.0f}}}};
 }
-
-} // namespace
 
 PlayerHud BuildPlayerHud(engine::GameObject& player) {
     engine::GameObject& canvas = player.GetScene().CreateGameObject("Player Label", &player.GetTransform());
@@ -49,7 +48,7 @@ PlayerHud BuildPlayerHud(engine::GameObject& player) {
     AddPicture(label, "Back", FillParent, "pill", LabelBack);
     auto& capacity = label.AddComponent<game::CapacityDisplay>();
     capacity.text = AddLabel(label, "Text", FillParent, {LabelFontSize}).SelfRef<engine::Text>();
-    capacity.colorGradient = FillColors();
+    capacity.colorGradient = CapacityFillColors();
     // Hidden until its collector first fills it in, then pulsing at every change of the count.
     auto& shown = label.AddComponent<engine::CanvasGroup>();
     shown.SetAlpha(0.0f);

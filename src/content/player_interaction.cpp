@@ -7,6 +7,7 @@
 #include "game/interaction/invoke_event_ability.h"
 #include "game/items/item_collector.h"
 #include "game/items/main_character_bag_controller.h"
+#include "game/market/sell_item_ability.h"
 #include "game/services/game_layers.h"
 #include "game/transfer/item_receiver.h"
 #include "game/transfer/item_sender.h"
@@ -53,13 +54,18 @@ void AttachPlayerInteraction(engine::GameObject& player, Quillon::StateMachine& 
     if (auto* collector = player.GetComponentInChildren<game::ItemCollector>(true)) {
         taking.itemCollector = collector->SelfRef<game::ItemCollector>();
     }
+    auto& selling = player.AddComponent<game::SellItemAbility>();
+    selling.stateMachine = machine;
+    selling.itemSender = sender.SelfRef<game::ItemSender>();
+    selling.itemReceiver = receiver.SelfRef<game::ItemReceiver>();
+    selling.bagController = bagRef;
     auto& opening = player.AddComponent<game::InvokeEventAbility>();
     opening.stateMachine = machine;
 
     auto& interaction = player.AddComponent<game::InteractionController>();
     interaction.isMainCharacter = true;
     interaction.abilities = {delivering.SelfRef<game::InteractionAbility>(), taking.SelfRef<game::InteractionAbility>(),
-                             opening.SelfRef<game::InteractionAbility>()};
+                             selling.SelfRef<game::InteractionAbility>(), opening.SelfRef<game::InteractionAbility>()};
 }
 
 } // namespace content

@@ -63,6 +63,49 @@ SpriteImage Coin() {
     return Finish("coin", painter);
 }
 
+// A board of the planks icon, lying slightly turned, with its grain.
+void PaintBoard(IconPainter& painter, float top, const Color& color) {
+    painter.RoundedRect({4.0f, top - 2.0f}, {60.0f, top + 14.0f}, 3.0f, Outline);
+    painter.RoundedRect({6.0f, top}, {58.0f, top + 12.0f}, 2.0f, color);
+    painter.RoundedRect({12.0f, top + 5.0f}, {40.0f, top + 7.0f}, 1.0f, Scaled(color, 0.8f));
+}
+
+SpriteImage Planks() {
+    IconPainter painter(IconSize, IconSize);
+    PaintBoard(painter, 40.0f, Palette::Plank);
+    PaintBoard(painter, 26.0f, Palette::CutWood);
+    PaintBoard(painter, 12.0f, Palette::Plank);
+    return Finish("planks", painter);
+}
+
+// One brick of the bricks icon, its top lit.
+void PaintBrick(IconPainter& painter, Vector2 topLeft) {
+    painter.RoundedRect(topLeft, {topLeft.x + 28.0f, topLeft.y + 16.0f}, 2.0f, Outline);
+    painter.RoundedRect({topLeft.x + 2.0f, topLeft.y + 2.0f}, {topLeft.x + 26.0f, topLeft.y + 14.0f}, 1.5f, Palette::Brick);
+    painter.RoundedRect({topLeft.x + 2.0f, topLeft.y + 2.0f}, {topLeft.x + 26.0f, topLeft.y + 5.0f}, 1.0f,
+                        Scaled(Palette::Brick, 1.25f));
+}
+
+SpriteImage Bricks() {
+    IconPainter painter(IconSize, IconSize);
+    PaintBrick(painter, {3.0f, 40.0f});
+    PaintBrick(painter, {33.0f, 40.0f});
+    PaintBrick(painter, {18.0f, 24.0f});
+    PaintBrick(painter, {18.0f, 8.0f});
+    return Finish("bricks", painter);
+}
+
+SpriteImage Berries() {
+    IconPainter painter(IconSize, IconSize);
+    painter.Polygon({{30, 6}, {42, 10}, {34, 18}}, Palette::Leaves);
+    for (const Vector2 at : {Vector2{22.0f, 38.0f}, Vector2{42.0f, 38.0f}, Vector2{32.0f, 22.0f}, Vector2{32.0f, 50.0f}}) {
+        painter.Circle(at, 12.0f, Outline);
+        painter.Circle(at, 10.5f, Palette::Berry);
+        painter.Circle({at.x - 3.5f, at.y - 3.5f}, 2.5f, Color{1.0f, 0.8f, 0.85f, 0.9f});
+    }
+    return Finish("berries", painter);
+}
+
 SpriteImage Disc() {
     IconPainter painter(ShapeSize, ShapeSize);
     painter.Circle({ShapeSize * 0.5f, ShapeSize * 0.5f}, ShapeSize * 0.5f - 1.0f, Color::White());
@@ -82,6 +125,9 @@ std::vector<SpriteImage> PaintSprites() {
     sprites.push_back(Wood());
     sprites.push_back(Stone());
     sprites.push_back(Coin());
+    sprites.push_back(Planks());
+    sprites.push_back(Bricks());
+    sprites.push_back(Berries());
     sprites.push_back(Disc());
     sprites.push_back(Ring());
     PaintHudSprites(sprites);

@@ -131,7 +131,7 @@ TEST_F(HudCanvasTest, AMessageRisesFadesAndGoesByItself) {
 }
 
 TEST_F(HudCanvasTest, BuyingAnUpgradeChimesAndSaysSoOnScreen) {
-    game::BagController::Instance()->IncreaseItem("Wood", 10);
+    game::BagController::Instance()->IncreaseItem("Coin", 10);
     game::UpgradeableValuesController& upgrades = *game::UpgradeableValuesController::Instance();
     game::UpgradeableValue& bagCapacity = *design->FindUpgradeableValue(content::BagCapacityValueName);
     const auto& played =

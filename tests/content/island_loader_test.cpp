@@ -11,6 +11,7 @@
 
 #include "content/design_data_loader.h"
 #include "content/low_poly_models.h"
+#include "game/progression/building_upgradeable_value.h"
 #include "support/test_support.h"
 
 namespace {
@@ -57,6 +58,7 @@ protected:
         design.AddItemType({.ItemName = "Stone"});
         design.AddMapObjectType({"Tree"});
         design.AddMapObjectType({"Rock"});
+        design.AddUpgradeableValue<game::BuildingUpgradeableValue>("Mill Capacity", "", &design.AddLevelTable({"Mill Levels", {{10.0f, nullptr, 0}}}), "Mill");
     }
 
     content::IslandsLoadResult Load(const Json& first, const Json& second) {
@@ -185,6 +187,17 @@ const char* const HallLabel = R"(islands/a.json: building "Hall": )";
 const char* const OfferedTileLabel = R"(islands/a.json: tile "Isle/Tile 1,0": )";
 
 std::string Hall(const std::string& rest) { return HallLabel + rest; }
+std::string Mill(const std::string& rest) { return R"(islands/a.json: building "Mill": )" + rest; }
+
+// Adds a valid factory offered by the second tile, changed by `change`.
+void AddMill(Json& a, const std::function<void(Json&)>& change) {
+    Json mill = Json::parse(R"({"Key": "Mill", "Kind": "Factory", "TileQ": 1, "TileR": 0,
+        "RequiredItems": [{"Item": "Wood", "Count": 1}], "InItem": "Wood", "InItemCount": 2, "OutItem": "Stone",
+        "OutItemCount": 1, "ProductionTime": 4, "Capacity": "Mill Capacity"})");
+    change(mill);
+    a["Buildings"].push_back(mill);
+    a["Tiles"][1]["OffersBuildings"].push_back("Mill");
+}
 std::string OfferedTile(const std::string& rest) { return OfferedTileLabel + rest; }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                           R"(this one stands on tile 1,0)")}},
         IslandFault{"RepeatedBuildingKeyOnAnotherIsland",
                     [](Json&, Json& b) {
-                        b["Buildings"] = Json::parse(R"([{"Key": "Hall", "Kind": "Market", "TileQ": 0,
+                        b["Buildings"] = Json::parse(R"([{"Key": "Hall", "Kind": "TownHall", "TileQ": 0,
                             "TileR": 0, "RequiredItems": [{"Item": "Wood", "Count": 1}]}])");
                         b["Tiles"][0]["OffersBuildings"] = Json::parse(R"(["Hall"])");
                     },
@@ -237,6 +250,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {OfferedTile(R"(field "Fixed": not fixed and offered by no tile, so it can never be built)")}},
         IslandFault{"ABuildingNobodyOffers", [](Json& a, Json&) { a["Tiles"][0].erase("OffersBuildings"); },
                     {Hall(R"(field "Key": offered by no tile, so it can never be built)")}},
+        IslandFault{"AFactoryCycleOfNoTime", [](Json& a, Json&) { AddMill(a, [](Json& mill) { mill["ProductionTime"] = 0; }); },
+                    {Mill(R"(field "ProductionTime": must be above 0)")}},
+        IslandFault{"AFactoryCycleOfPartSeconds",
+                    [](Json& a, Json&) { AddMill(a, [](Json& mill) { mill["ProductionTime"] = 2.5; }); },
+                    {Mill(R"(field "ProductionTime": expected a whole number)")}},
+        IslandFault{"AFactoryWithAnUnknownCapacity",
+                    [](Json& a, Json&) { AddMill(a, [](Json& mill) { mill["Capacity"] = "Barn Size"; }); },
+                    {Mill(R"(field "Capacity": no upgradeable value named "Barn Size")")}},
+        IslandFault{"AMarketWithoutItsPayment",
+                    [](Json& a, Json&) {
+                        AddMill(a, [](Json& mill) {
+                            mill = Json::parse(R"({"Key": "Mill", "Kind": "Market", "TileQ": 1, "TileR": 0,
+                                "RequiredItems": [{"Item": "Wood", "Count": 1}], "InItem": "Wood", "InItemCount": 2})");
+                        });
+                    },
+                    {Mill(R"(field "OutItem": missing)")}},
         IslandFault{"AGuidancePointWithoutZ",
                     [](Json& a, Json&) { a["Buildings"][0]["GuidancePoints"][0].erase("Z"); },
                     {Hall(R"(field "GuidancePoints": point 1: field "Z": missing)")}},

@@ -64,7 +64,7 @@ TEST_F(PlayerInteractionTest, TheBodyMeetsStopPointsAsTheMainCharacter) {
     const auto* interaction = player.GetComponent<game::InteractionController>();
     ASSERT_NE(interaction, nullptr);
     EXPECT_TRUE(interaction->IsMainCharacter());
-    EXPECT_EQ(interaction->abilities.size(), 3u);
+    EXPECT_EQ(interaction->abilities.size(), 4u);
     const auto* sender = player.GetComponent<game::ItemSender>();
     ASSERT_NE(sender, nullptr);
     EXPECT_TRUE(sender->transfaredItemTemplate.IsValid());

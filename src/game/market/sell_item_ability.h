@@ -4,13 +4,13 @@
 #include "framework/time/delay.h"
 #include "game/design/item_type.h"
 #include "game/interaction/stop_point_interaction_ability.h"
+#include "game/market/market_building.h"
 
 namespace game {
 
 class CharacterBagController;
 class ItemReceiver;
 class ItemSender;
-class MarketBuilding;
 
 // Sells the market's input item from the character's bag while the character rests on the market's
 // sell point: every 0.1 s a fifth of what is held, at least one batch, rounded up to whole batches and
