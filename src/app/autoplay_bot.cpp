@@ -1,5 +1,7 @@
 #include "app/autoplay_bot.h"
 
+#include "app/bot_economy.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -13,6 +15,7 @@
 #include "engine/core/time.h"
 #include "engine/math/horizontal_distance.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/ui/event_system.h"
 #include "framework/joystick/joystick.h"
 
 namespace app {
@@ -112,8 +115,9 @@ template <typename Things, typename Accept>
     return {BotGoal::Kind::Harvest, object.position, HarvestDistance, "harvesting", object.itemName};
 }
 
-// Where `wanted` is got from on this island, if anywhere.
-[[nodiscard]] std::optional<BotGoal> Gather(const BotView& view, const BotMemory& memory, const std::string& wanted) {
+} // namespace
+
+std::optional<BotGoal> GatherGoal(const BotView& view, const BotMemory& memory, const std::string& wanted) {
     constexpr float Anywhere = std::numeric_limits<float>::max();
     if (const auto* item = NearestItem(view, memory, wanted, PickUpReach)) {
         return PickUp(*item);
@@ -138,6 +142,8 @@ template <typename Things, typename Accept>
     return std::nullopt;
 }
 
+namespace {
+
 // What the bot can do for one spot: fill the bag with what it lacks, or bring what the bag holds.
 [[nodiscard]] std::optional<BotGoal> WorkFor(const BotView& view, const BotMemory& memory,
                                              const BotView::DeliverySpot& spot) {
@@ -146,7 +152,7 @@ template <typename Things, typename Accept>
         if (full || wanted.count - view.BagCount(wanted.itemName) <= 0) {
             continue;
         }
-        if (std::optional<BotGoal> goal = Gather(view, memory, wanted.itemName)) {
+        if (std::optional<BotGoal> goal = GatherGoal(view, memory, wanted.itemName)) {
             return goal;
         }
     }
@@ -237,6 +243,9 @@ BotGoal ChooseBotGoal(const BotView& view, const BotMemory& memory) {
             return *goal;
         }
     }
+    if (std::optional<BotGoal> goal = ChooseEconomyGoal(view, memory)) {
+        return *goal;
+    }
     if (const BotView::Dock* dock = DockTowardWork(view, memory)) {
         return {BotGoal::Kind::Sail, dock->position, DeliverDistance, "sailing to another island", {}};
     }
@@ -250,8 +259,16 @@ BotGoal ChooseBotGoal(const BotView& view, const BotMemory& memory) {
             full ? "the bag is full of nothing that is wanted" : "nothing in reach gives what is wanted", {}};
 }
 
-AutoplayBot::Verdict AutoplayBot::Step(engine::SceneManager& scenes) {
+AutoplayBot::Verdict AutoplayBot::Step(engine::SceneManager& scenes, engine::EventSystem* events) {
     Quillon::Joystick* stick = scenes.FindObjectOfType<Quillon::Joystick>();
+    if (tapping) {
+        // A tap is a press and, a frame later, a release where it was pressed.
+        if (events != nullptr) {
+            events->InjectPointerUp(*tapping);
+        }
+        tapping.reset();
+        return Verdict::Playing;
+    }
     ReadBotView(scenes, view);
     const double now = engine::Time::GameTimeAsDouble();
     NoteProgress(now);
@@ -279,6 +296,13 @@ AutoplayBot::Verdict AutoplayBot::Step(engine::SceneManager& scenes) {
                  goal.Description();
         return Verdict::SoftLocked;
     }
+    if (goal.kind == BotGoal::Kind::Tap) {
+        stick->SetKeyboardDirection(engine::Vector2(0.0f));
+        if (events != nullptr && events->InjectPointerDown(goal.tapAt)) {
+            tapping = goal.tapAt;
+        }
+        return Verdict::Playing;
+    }
     const bool standsStill = goal.kind == BotGoal::Kind::Stuck || goal.kind == BotGoal::Kind::Aboard;
     stick->SetKeyboardDirection(standsStill ? engine::Vector2(0.0f) : Steer(goal, now));
     return Verdict::Playing;
@@ -291,8 +315,25 @@ void AutoplayBot::NoteProgress(double now) {
             wanted += std::max(entry.count, 0);
         }
     }
+    // Goods made, taken, earned or fed to a factory and levels bought count as much as deliveries.
+    int held = 0;
+    for (const BotView::Wanted& entry : view.bag) {
+        held += std::max(entry.count, 0);
+    }
+    int levels = 0;
+    for (const BotView::Upgrade& upgrade : view.upgrades) {
+        levels += upgrade.level;
+    }
+    int fed = 0;
+    for (const BotView::FactorySpot& factory : view.factories) {
+        fed += factory.held;
+    }
     const bool progressed = view.bagCount > lastBagCount || (lastWanted >= 0 && wanted < lastWanted) ||
-                            view.completed > lastCompleted || view.island != lastIsland;
+                            view.completed > lastCompleted || view.island != lastIsland || held > lastHeld ||
+                            levels > lastLevels || fed > lastFed;
+    lastHeld = held;
+    lastLevels = levels;
+    lastFed = fed;
     if (progressed) {
         lastProgressAt = now;
     }

@@ -10,6 +10,10 @@
 #include "engine/math/vector.h"
 #include "engine/navigation/nav_mesh_path.h"
 
+namespace engine {
+class EventSystem;
+} // namespace engine
+
 namespace app {
 
 // What the bot is after in one frame.
@@ -27,6 +31,8 @@ struct BotGoal {
         Sail,
         // The boat carries the character: let go of the stick until it lands.
         Aboard,
+        // Tap a button of an open window, where `tapAt` is on the screen.
+        Tap,
         // Something is wanted, but nothing the bot can reach gives it.
         Stuck,
     };
@@ -37,6 +43,7 @@ struct BotGoal {
     // What the bot is doing, and with which item (a name held by the view it was chosen from).
     std::string_view doing;
     std::string_view itemName;
+    engine::Vector2 tapAt{0.0f};
 
     // Said when the bot stops.
     [[nodiscard]] std::string Description() const;
@@ -72,6 +79,11 @@ struct BotMemory {
 // wanted here or on the islands left, and is stuck otherwise.
 [[nodiscard]] BotGoal ChooseBotGoal(const BotView& view, const BotMemory& memory = {});
 
+// Where `itemName` is got from on this island by hand: lying items first, then the nearest object that
+// drops it, then one that grows back; nothing when nothing here gives it.
+[[nodiscard]] std::optional<BotGoal> GatherGoal(const BotView& view, const BotMemory& memory,
+                                                const std::string& itemName);
+
 // Plays the game through the player's own stick, from what it sees. Once per frame, after input and
 // before the frame's step, it reads the scene and sets the stick; it never changes game state itself.
 class AutoplayBot {
@@ -86,7 +98,8 @@ public:
 
     enum class Verdict { Playing, Finished, SoftLocked };
 
-    Verdict Step(engine::SceneManager& scenes);
+    // Taps go through `events` when given.
+    Verdict Step(engine::SceneManager& scenes, engine::EventSystem* events);
     // Why the bot stopped playing, once Step has said so.
     [[nodiscard]] const std::string& Reason() const { return reason; }
 
@@ -137,6 +150,11 @@ private:
     int lastWanted = -1;
     int lastCompleted = 0;
     int lastIsland = 0;
+    int lastHeld = 0;
+    int lastLevels = 0;
+    int lastFed = 0;
+    // Where the finger is down, for the release on the next frame.
+    std::optional<engine::Vector2> tapping;
     std::string reason;
 };
 

@@ -1,12 +1,22 @@
 #include "app/bot_view.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/boats/boat_manager.h"
+#include "game/buildings/town_hall_building.h"
+#include "game/market/market_building.h"
+#include "game/production/factory_building.h"
+#include "game/production/factory_required_items.h"
+#include "game/production/item_genrator_building.h"
+#include "game/screens/windows/market_window.h"
+#include "game/screens/windows/upgrades_window.h"
 #include "game/boats/dock_controller.h"
 #include "game/camera/game_camera.h"
 #include "game/characters/character_controller.h"
@@ -14,6 +24,7 @@
 #include "game/interaction/stop_point.h"
 #include "game/items/bag_controller.h"
 #include "game/items/collectible_item.h"
+#include "game/items/item_stack_controller.h"
 #include "game/requirements/item_requirement_controller.h"
 #include "game/weapons/close_attack_ability.h"
 #include "game/weapons/fragile_object.h"
@@ -71,7 +82,9 @@ struct GroundBounds {
 struct ViewFilling {
     explicit ViewFilling(BotView& view)
         : bag(view.bag), harvestables(view.harvestables), groundItems(view.groundItems),
-          deliverySpots(view.deliverySpots), docks(view.docks), routes(view.routes) {}
+          deliverySpots(view.deliverySpots), docks(view.docks), routes(view.routes), takeSpots(view.takeSpots),
+          factories(view.factories), markets(view.markets), townHalls(view.townHalls), upgrades(view.upgrades),
+          buyButtons(view.buyButtons), sellButtons(view.sellButtons) {}
 
     Refill<BotView::Wanted> bag;
     Refill<BotView::Harvestable> harvestables;
@@ -79,7 +92,19 @@ struct ViewFilling {
     Refill<BotView::DeliverySpot> deliverySpots;
     Refill<BotView::Dock> docks;
     Refill<BotView::Route> routes;
+    Refill<BotView::TakeSpot> takeSpots;
+    Refill<BotView::FactorySpot> factories;
+    Refill<engine::Vector3> markets;
+    Refill<engine::Vector3> townHalls;
+    Refill<BotView::Upgrade> upgrades;
+    Refill<BotView::Button> buyButtons;
+    Refill<BotView::Button> sellButtons;
 };
+
+void SetWanted(BotView::Wanted& entry, const game::ItemType* item, int count) {
+    entry.itemName = item != nullptr ? item->ItemName : std::string();
+    entry.count = count;
+}
 
 void ReadHud(BotView& view, ViewFilling& fill) {
     view.bagCount = 0;
@@ -100,10 +125,26 @@ void ReadHud(BotView& view, ViewFilling& fill) {
     }
 }
 
+// A factory's input point, with the counts its boards show.
+void ReadFactorySpot(const engine::GameObject& object, game::FactoryBuilding& factory, ViewFilling& fill) {
+    BotView::FactorySpot& spot = fill.factories.Next();
+    spot.position = object.GetTransform().Position();
+    SetWanted(spot.in, factory.InItem, factory.InItemCount);
+    SetWanted(spot.out, factory.OutItem, factory.OutItemCount);
+    spot.held = factory.FactoryData().InItemCount;
+    spot.room = factory.RemainingCapacity();
+}
+
 // What the counters over a stop point's requirement still ask for.
 void ReadDeliverySpot(const engine::GameObject& object, ViewFilling& fill) {
     game::ItemRequirementController* requirement = object.GetComponentInParent<game::ItemRequirementController>();
     if (requirement == nullptr) {
+        return;
+    }
+    if (dynamic_cast<game::FactoryRequiredItems*>(requirement) != nullptr) {
+        if (auto* factory = requirement->GetGameObject().GetComponent<game::FactoryBuilding>()) {
+            ReadFactorySpot(object, *factory, fill);
+        }
         return;
     }
     BotView::DeliverySpot& spot = fill.deliverySpots.Next();
@@ -114,6 +155,101 @@ void ReadDeliverySpot(const engine::GameObject& object, ViewFilling& fill) {
             BotView::Wanted& entry = wanted.Next();
             entry.itemName = lacking.Item->ItemName;
             entry.count = lacking.Count;
+        }
+    }
+}
+
+// A pile to take from: a factory's output or a generator's crop.
+void ReadTakeSpot(const engine::GameObject& object, ViewFilling& fill) {
+    auto* stack = object.GetComponentInParent<game::ItemStackController>(true);
+    if (stack == nullptr || stack->GetItemType() == nullptr) {
+        return;
+    }
+    const engine::GameObject& building = stack->GetGameObject();
+    bool producing = false;
+    if (const auto* factory = building.GetComponent<game::FactoryBuilding>()) {
+        producing = factory->IsProduction();
+    } else if (const auto* generator = building.GetComponent<game::ItemGenratorBuilding>()) {
+        producing = generator->IsMaking();
+    } else {
+        return;
+    }
+    BotView::TakeSpot& spot = fill.takeSpots.Next();
+    spot.position = object.GetTransform().Position();
+    spot.itemName = stack->GetItemType()->ItemName;
+    spot.count = stack->GetItemCount();
+    spot.producing = producing;
+}
+
+// A point that opens a window or sells: a market's or a town hall's.
+void ReadServicePoint(const engine::GameObject& object, ViewFilling& fill) {
+    if (object.GetComponentInParent<game::MarketBuilding>() != nullptr) {
+        fill.markets.Next() = object.GetTransform().Position();
+    } else if (object.GetComponentInParent<game::TownHallBuilding>() != nullptr) {
+        fill.townHalls.Next() = object.GetTransform().Position();
+    }
+}
+
+// The middle of a button on the screen, where a finger taps it.
+engine::Vector2 ScreenCentre(const engine::GameObject& button) {
+    const auto* rect = button.GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        return engine::Vector2(0.0f);
+    }
+    std::array<engine::Vector3, 4> corners;
+    rect->GetWorldCorners(corners);
+    return {0.25f * (corners[0].x + corners[1].x + corners[2].x + corners[3].x),
+            0.25f * (corners[0].y + corners[1].y + corners[2].y + corners[3].y)};
+}
+
+[[nodiscard]] bool Shown(const Quillon::UI::UIPanel* panel) {
+    return panel != nullptr && panel->State() == Quillon::UI::UIPanelState::Opened;
+}
+
+// The upgrades this island's town hall offers, as their rows show them, and the buy buttons while
+// the window is open.
+void ReadUpgrades(const std::string& islandName, ViewFilling& fill) {
+    const game::UpgradesWindow* window = game::UpgradesWindow::Instance();
+    if (window == nullptr) {
+        return;
+    }
+    const bool open = Shown(window->Panel());
+    for (const engine::Ref<game::UpgradeableValueDisplay>& ref : window->Displays()) {
+        const game::UpgradeableValueDisplay* row = ref.Get();
+        const game::UpgradeableValue* value = row != nullptr ? row->GetUpgradeableValue() : nullptr;
+        if (value == nullptr || (!value->IslandName.empty() && value->IslandName != islandName)) {
+            continue;
+        }
+        BotView::Upgrade& upgrade = fill.upgrades.Next();
+        upgrade.name = value->ValueName;
+        upgrade.level = value->LevelIndex();
+        upgrade.locked = value->IsLock();
+        upgrade.top = value->IsMaxLevel();
+        SetWanted(upgrade.price, value->LevelInfo().RequiredItemType, value->LevelInfo().RequiredItemCount);
+        const engine::GameObject* button = row->upgradeButton.Get();
+        if (open && button != nullptr && button->ActiveInHierarchy()) {
+            BotView::Button& entry = fill.buyButtons.Next();
+            entry.forName = value->ValueName;
+            entry.screen = ScreenCentre(*button);
+        }
+    }
+}
+
+// The sell buttons of the market window's rows, while it is open.
+void ReadSellButtons(ViewFilling& fill) {
+    const game::MarketWindow* window = game::MarketWindow::Instance();
+    if (window == nullptr || !Shown(window->Panel())) {
+        return;
+    }
+    std::vector<game::SellItemDisplay*> rows;
+    window->GetGameObject().GetComponentsInChildren(rows, false);
+    for (const game::SellItemDisplay* row : rows) {
+        const engine::Button* button = row->sellButton.Get();
+        const game::ItemType* item = row->Item();
+        if (button != nullptr && item != nullptr && button->GetGameObject().ActiveInHierarchy()) {
+            BotView::Button& entry = fill.sellButtons.Next();
+            entry.forName = item->ItemName;
+            entry.screen = ScreenCentre(button->GetGameObject());
         }
     }
 }
@@ -141,8 +277,11 @@ void ReadStanding(const engine::GameObject& object, ViewFilling& fill) {
         }
     }
     if (const game::StopPoint* point = object.GetComponent<game::StopPoint>()) {
-        if (point->PointType() == game::StopPointType::ItemRequirement) {
-            ReadDeliverySpot(object, fill);
+        switch (point->PointType()) {
+        case game::StopPointType::ItemRequirement: ReadDeliverySpot(object, fill); break;
+        case game::StopPointType::TakeItems: ReadTakeSpot(object, fill); break;
+        case game::StopPointType::SellItems:
+        case game::StopPointType::InvokeEvent: ReadServicePoint(object, fill); break;
         }
     }
     if (const game::DockController* dock = object.GetComponent<game::DockController>()) {
@@ -223,6 +362,8 @@ void ReadBotView(const engine::SceneManager& scenes, BotView& view) {
         return;
     }
     view.island = world->Data().CurrentIslandIndex;
+    ReadUpgrades(island->IslandName, fill);
+    ReadSellButtons(fill);
     GroundBounds bounds;
     ReadIsland(island->GetTransform(), bounds, fill);
     ForEachLiveObject(scenes, [&](const engine::GameObject& object) { ReadLoose(object, &bounds, view, fill); });

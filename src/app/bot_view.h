@@ -44,6 +44,37 @@ struct BotView {
     };
     // A boat route, as the indices of the two islands it joins.
     using Route = std::pair<int, int>;
+    // A point where items are taken from a building's pile: a factory's output or a generator's crop
+    // (a storage's pile is the workers' and left to them). `producing` says the pile grows by itself
+    // now: a generator below its capacity, a factory holding input for a cycle.
+    struct TakeSpot {
+        engine::Vector3 position;
+        std::string itemName;
+        int count = 0;
+        bool producing = false;
+    };
+    // A factory's input point: what it takes and gives per cycle, and what it holds now.
+    struct FactorySpot {
+        engine::Vector3 position;
+        Wanted in;
+        Wanted out;
+        int held = 0;
+        int room = 0;
+    };
+    // An upgrade of the upgrades window offered on this island, as its row shows it.
+    struct Upgrade {
+        std::string name;
+        int level = 0;
+        bool locked = false;
+        bool top = false;
+        Wanted price;
+    };
+    // A button of an open window, by what it is for (an upgrade's or an item's name), where it is on
+    // the screen.
+    struct Button {
+        std::string forName;
+        engine::Vector2 screen{0.0f};
+    };
 
     bool hasPlayer = false;
     engine::Vector3 player{0.0f};
@@ -65,6 +96,15 @@ struct BotView {
     std::vector<DeliverySpot> deliverySpots;
     std::vector<Dock> docks;
     std::vector<Route> routes;
+    std::vector<TakeSpot> takeSpots;
+    std::vector<FactorySpot> factories;
+    // The stop points of markets and of town halls on this island.
+    std::vector<engine::Vector3> markets;
+    std::vector<engine::Vector3> townHalls;
+    std::vector<Upgrade> upgrades;
+    // The buy buttons of the upgrades window and the sell buttons of the market window, while open.
+    std::vector<Button> buyButtons;
+    std::vector<Button> sellButtons;
 
     [[nodiscard]] int BagCount(const std::string& itemName) const;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/ui/event_system.h"
 
 namespace app {
 
@@ -35,7 +36,7 @@ int RunFrames(engine::Runtime& runtime, const HeadlessRun& run, std::ostream& ou
     AutoplayBot bot;
     for (int frame = 1; frame <= frames; ++frame) {
         if (run.bot) {
-            const AutoplayBot::Verdict verdict = bot.Step(runtime.Scenes());
+            const AutoplayBot::Verdict verdict = bot.Step(runtime.Scenes(), &runtime.Service<engine::EventSystem>());
             if (verdict == AutoplayBot::Verdict::SoftLocked) {
                 out << "bot: soft-lock: " << bot.Reason() << '\n';
                 return SoftLockStatus;

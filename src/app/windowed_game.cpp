@@ -105,7 +105,7 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
             }
             if (botPlaying) {
                 // Once the bot stops, the window stays open on the game as it left it.
-                botPlaying = bot.Step(loop.runtime.Scenes()) == AutoplayBot::Verdict::Playing;
+                botPlaying = bot.Step(loop.runtime.Scenes(), &loop.runtime.Service<engine::EventSystem>()) == AutoplayBot::Verdict::Playing;
                 if (!botPlaying) {
                     engine::Log::Info("bot stopped: " + bot.Reason());
                 }

@@ -16,7 +16,6 @@
 #include "game/buildings/building_controller.h"
 #include "game/buildings/building_item_requirement_controller.h"
 #include "game/buildings/construction_equipment_object.h"
-#include "game/buildings/town_hall_building.h"
 #include "game/buildings/worker_hut_building.h"
 #include "game/effects/scale_highlight_animation.h"
 #include "game/interaction/stop_point.h"
@@ -120,7 +119,6 @@ engine::Template WorkerTemplate() {
 
 void AddKindHooks(engine::GameObject& root, const BuildingDesign& design) {
     switch (design.Kind) {
-    case BuildingKind::TownHall: root.AddComponent<game::TownHallBuilding>(); break;
     case BuildingKind::WorkerHut: {
         engine::GameObject& spawn = root.GetScene().CreateGameObject("Worker Spawn", &root.GetTransform());
         spawn.GetTransform().SetLocalPosition({0.6f, 0.0f, StopPointDistance});

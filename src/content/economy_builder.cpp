@@ -18,6 +18,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/effects/look_to_camera.h"
+#include "game/buildings/town_hall_building.h"
 #include "game/guidance/pathfing_object.h"
 #include "game/interaction/stop_point.h"
 #include "game/market/market_building.h"
@@ -197,6 +198,23 @@ void AddMarket(engine::GameObject& root, engine::GameObject& finished, const Bui
     multi.SetActive(false);
 }
 
+// Resting on the town hall's point opens the upgrades window; leaving closes it.
+void AddTownHall(engine::GameObject& root, engine::GameObject& finished) {
+    const engine::Ref<game::TownHallBuilding> hall =
+        root.AddComponent<game::TownHallBuilding>().SelfRef<game::TownHallBuilding>();
+    game::StopPoint& point = BuildStopPoint(finished, game::StopPointType::InvokeEvent, FrontPoint);
+    point.OnEnterEvent().AddListener([hall] {
+        if (game::TownHallBuilding* live = hall.Get()) {
+            live->OnEnter();
+        }
+    });
+    point.OnExitEvent().AddListener([hall] {
+        if (game::TownHallBuilding* live = hall.Get()) {
+            live->OnExit();
+        }
+    });
+}
+
 } // namespace
 
 const game::MapObjectType& StorageMapObjectType() {
@@ -206,6 +224,7 @@ const game::MapObjectType& StorageMapObjectType() {
 
 void AddEconomy(engine::GameObject& root, engine::GameObject& finished, const BuildingDesign& design) {
     switch (design.Kind) {
+    case BuildingKind::TownHall: AddTownHall(root, finished); break;
     case BuildingKind::Factory: AddFactory(root, finished, design); break;
     case BuildingKind::Generator: AddGenerator(root, finished, design); break;
     case BuildingKind::Storage: AddStorage(root, finished, design); break;

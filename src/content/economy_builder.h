@@ -9,7 +9,7 @@ namespace content {
 // radius from it too); points for characters stand clear of it.
 inline constexpr float BuildingFootprintHalf = 0.8f;
 
-// What a finished factory, generator, storage or market does and shows, added to the building's
+// What a finished town hall, factory, generator, storage or market does and shows, added to the building's
 // `root` (where its BuildingController is) with its points, boards, pile and effects under
 // `finished`, so they appear when the building is done. Other kinds get nothing.
 void AddEconomy(engine::GameObject& root, engine::GameObject& finished, const BuildingDesign& design);

@@ -50,7 +50,10 @@ void MarketBuilding::Awake() {
         icon->SetSprite(outItem->ItemIcon);
     }
     if (engine::Text* text = inItemMultiplierText.Get()) {
-        text->SetText("x" + std::to_string(InItemMultiplierCount()));
+        // Appended rather than added to a literal: GCC 12 warns falsely on the latter when optimising.
+        std::string batch = "x";
+        batch += std::to_string(InItemMultiplierCount());
+        text->SetText(batch);
     }
     if (inItemMultiplierCount < 1) {
         engine::Log::Error("market \"" + GetGameObject().Name() + "\": batch size " +

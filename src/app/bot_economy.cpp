@@ -1,0 +1,143 @@
+#include "app/bot_economy.h"
+
+#include <algorithm>
+#include <string>
+
+namespace app {
+
+namespace {
+
+// Standing this near a point's middle is well inside it.
+constexpr float PointDistance = 0.35f;
+
+[[nodiscard]] BotGoal Visit(const engine::Vector3& point, std::string_view doing, std::string_view itemName) {
+    return {BotGoal::Kind::Deliver, point, PointDistance, doing, itemName};
+}
+
+[[nodiscard]] BotGoal Tap(const BotView::Button& button, std::string_view doing) {
+    BotGoal goal{BotGoal::Kind::Tap, {}, 0.0f, doing, button.forName};
+    goal.tapAt = button.screen;
+    return goal;
+}
+
+[[nodiscard]] const BotView::Button* FindButton(const std::vector<BotView::Button>& buttons, const std::string& name) {
+    const auto found = std::find_if(buttons.begin(), buttons.end(),
+                                    [&](const BotView::Button& button) { return button.forName == name; });
+    return found != buttons.end() ? &*found : nullptr;
+}
+
+[[nodiscard]] bool Gathered(const BotView& view, const std::string& itemName) {
+    return std::any_of(view.harvestables.begin(), view.harvestables.end(),
+                       [&](const BotView::Harvestable& object) { return object.itemName == itemName; });
+}
+
+[[nodiscard]] bool Full(const BotView& view) { return view.bagCount >= view.capacity; }
+
+// Feeds the factory that makes `itemName` and takes what it makes, for `need` more of it.
+[[nodiscard]] std::optional<BotGoal> Produce(const BotView& view, const BotMemory& memory,
+                                             const BotView::FactorySpot& factory, int need) {
+    const int perCycle = std::max(factory.in.count, 1);
+    const int carried = view.BagCount(factory.in.itemName);
+    // Input for the cycles still needed, beyond what the factory holds, as far as it has room.
+    const int cycles = (need + std::max(factory.out.count, 1) - 1) / std::max(factory.out.count, 1);
+    const int toBring = std::min(std::max(cycles * perCycle - factory.held, 0), factory.room);
+    if (carried >= perCycle && factory.room >= perCycle && (carried >= toBring || Full(view))) {
+        return Visit(factory.position, "feeding a factory with", factory.in.itemName);
+    }
+    if (factory.held >= perCycle || toBring <= 0) {
+        // It works on what it holds: wait at its output.
+        for (const BotView::TakeSpot& take : view.takeSpots) {
+            if (take.itemName == factory.out.itemName) {
+                return Visit(take.position, "waiting for a factory's", take.itemName);
+            }
+        }
+        return std::nullopt;
+    }
+    if (!Full(view)) {
+        return GatherGoal(view, memory, factory.in.itemName);
+    }
+    return std::nullopt;
+}
+
+// Sells at the market what the bot gathers here, for the market's payment.
+[[nodiscard]] std::optional<BotGoal> Earn(const BotView& view, const BotMemory& memory) {
+    if (view.markets.empty()) {
+        return std::nullopt;
+    }
+    for (const BotView::Button& button : view.sellButtons) {
+        if (Gathered(view, button.forName) && view.BagCount(button.forName) > 0) {
+            return Tap(button, "selling");
+        }
+    }
+    const bool holdsGoods = std::any_of(view.bag.begin(), view.bag.end(), [&](const BotView::Wanted& entry) {
+        return entry.count > 0 && Gathered(view, entry.itemName);
+    });
+    if (Full(view) && holdsGoods) {
+        return Visit(view.markets.front(), "going to sell at the market", {});
+    }
+    // What most objects here give sells best in bulk.
+    const BotView::Harvestable* common = nullptr;
+    int most = 0;
+    for (const BotView::Harvestable& object : view.harvestables) {
+        const auto same = std::count_if(view.harvestables.begin(), view.harvestables.end(),
+                                        [&](const BotView::Harvestable& other) { return other.itemName == object.itemName; });
+        if (static_cast<int>(same) > most) {
+            most = static_cast<int>(same);
+            common = &object;
+        }
+    }
+    if (common != nullptr && !Full(view)) {
+        return GatherGoal(view, memory, common->itemName);
+    }
+    return holdsGoods ? std::optional(Visit(view.markets.front(), "going to sell at the market", {})) : std::nullopt;
+}
+
+// Where `need` more of `itemName` come from on this island.
+[[nodiscard]] std::optional<BotGoal> Obtain(const BotView& view, const BotMemory& memory, const std::string& itemName,
+                                            int need) {
+    for (const BotView::TakeSpot& take : view.takeSpots) {
+        if (take.itemName == itemName && take.count > 0) {
+            return Visit(take.position, "taking", take.itemName);
+        }
+    }
+    for (const BotView::FactorySpot& factory : view.factories) {
+        if (factory.out.itemName == itemName) {
+            return Produce(view, memory, factory, need);
+        }
+    }
+    for (const BotView::TakeSpot& take : view.takeSpots) {
+        if (take.itemName == itemName) {
+            return Visit(take.position, "waiting for", take.itemName);
+        }
+    }
+    if (Gathered(view, itemName)) {
+        return GatherGoal(view, memory, itemName);
+    }
+    return Earn(view, memory);
+}
+
+} // namespace
+
+std::optional<BotGoal> ChooseEconomyGoal(const BotView& view, const BotMemory& memory) {
+    if (view.townHalls.empty()) {
+        return std::nullopt;
+    }
+    for (const BotView::Upgrade& upgrade : view.upgrades) {
+        if (upgrade.level > 0 || upgrade.locked || upgrade.top || upgrade.price.itemName.empty()) {
+            continue;
+        }
+        if (view.BagCount(upgrade.price.itemName) >= upgrade.price.count) {
+            if (const BotView::Button* buy = FindButton(view.buyButtons, upgrade.name)) {
+                return Tap(*buy, "buying");
+            }
+            return Visit(view.townHalls.front(), "going to the town hall to buy", upgrade.name);
+        }
+        if (std::optional<BotGoal> goal =
+                Obtain(view, memory, upgrade.price.itemName, upgrade.price.count - view.BagCount(upgrade.price.itemName))) {
+            return goal;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace app
