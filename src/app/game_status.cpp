@@ -1,5 +1,6 @@
 #include "app/game_status.h"
 
+#include <algorithm>
 #include <iomanip>
 
 #include "engine/core/time.h"
@@ -12,6 +13,18 @@
 namespace app {
 
 namespace {
+
+// Whether markets pay with `item`: some kind of the catalogue sells for it.
+bool IsPayment(const game::ItemType* item) {
+    const game::BagController* bag = game::BagController::Instance();
+    if (item == nullptr || bag == nullptr || bag->itemList == nullptr) {
+        return false;
+    }
+    const auto& kinds = bag->itemList->Items;
+    return std::any_of(kinds.begin(), kinds.end(), [&](const game::ItemType* kind) {
+        return kind != nullptr && kind->Salable && kind->ExchangeItem == item;
+    });
+}
 
 void ReadWorld(GameStatus& status) {
     game::GameDataController* owner = game::GameDataController::Instance();
@@ -26,6 +39,13 @@ void ReadWorld(GameStatus& status) {
     status.workers = static_cast<int>(world.WorkerList.size());
     for (const game::ItemData& entry : record->Bag.Items) {
         status.bag.emplace_back(entry.ItemName, entry.Count);
+        status.coins += IsPayment(entry.Item) ? entry.Count : 0;
+    }
+    for (const game::UpgradableValueData& value : record->UpgradableValues) {
+        status.upgrades.emplace_back(value.ValueName, value.Level);
+    }
+    for (const game::StorageData& storage : world.StorageList) {
+        status.storages.emplace_back(storage.BuildKey, storage.ItemData.Count);
     }
 }
 
@@ -36,6 +56,14 @@ std::string JsonString(const std::string& text) {
         out = "\"?\"";
     }
     return out;
+}
+
+void WriteCounts(std::ostream& out, const std::vector<std::pair<std::string, int>>& counts) {
+    out << '{';
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        out << (i == 0 ? "" : ",") << JsonString(counts[i].first) << ':' << counts[i].second;
+    }
+    out << '}';
 }
 
 } // namespace
@@ -63,17 +91,19 @@ void WriteStatusJson(std::ostream& out, const GameStatus& status) {
     } else {
         out << "null";
     }
-    out << ",\"bag\":{";
-    for (std::size_t i = 0; i < status.bag.size(); ++i) {
-        out << (i == 0 ? "" : ",") << JsonString(status.bag[i].first) << ':' << status.bag[i].second;
-    }
-    out << "},\"capacity\":" << status.capacity << ",\"tiles\":" << status.tiles << ",\"buildings\":" << status.buildings
+    out << ",\"bag\":";
+    WriteCounts(out, status.bag);
+    out << ",\"capacity\":" << status.capacity << ",\"tiles\":" << status.tiles << ",\"buildings\":" << status.buildings
         << ",\"workers\":" << status.workers << ",\"player\":";
     if (status.player) {
         out << '[' << status.player->x << ',' << status.player->y << ',' << status.player->z << ']';
     } else {
         out << "null";
     }
+    out << ",\"coins\":" << status.coins << ",\"upgrades\":";
+    WriteCounts(out, status.upgrades);
+    out << ",\"storages\":";
+    WriteCounts(out, status.storages);
     out << "}\n";
 }
 

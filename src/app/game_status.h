@@ -21,6 +21,11 @@ struct GameStatus {
     std::optional<int> mission;
     // The bag's entries in their saved order, with their counts.
     std::vector<std::pair<std::string, int>> bag;
+    // The bag's count of what markets pay with.
+    int coins = 0;
+    // Saved upgrade levels by value name, and storages' counts by building key.
+    std::vector<std::pair<std::string, int>> upgrades;
+    std::vector<std::pair<std::string, int>> storages;
     int bagCount = 0;
     int capacity = 0;
     int tiles = 0;
@@ -33,7 +38,7 @@ struct GameStatus {
 [[nodiscard]] GameStatus ReadGameStatus(double simulatedSeconds);
 
 // One JSON object on one line, with the fields t, time, island, mission, bag, capacity, tiles,
-// buildings, workers and player. Fields may be added; none is ever renamed.
+// buildings, workers, player, coins, upgrades and storages. Fields may be added; none is ever renamed.
 void WriteStatusJson(std::ostream& out, const GameStatus& status);
 // The same as one readable line.
 void WriteStatusProse(std::ostream& out, const GameStatus& status);
