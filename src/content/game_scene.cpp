@@ -3,6 +3,7 @@
 #include "content/island_builder.h"
 #include "content/item_objects.h"
 #include "content/item_presentation.h"
+#include "content/windows/window_canvas.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
 #include "engine/core/game_object.h"
@@ -46,6 +47,7 @@ void BuildGameScene(engine::Scene& scene, DesignData& design) {
     upgrades.UpgradeableValues.assign(values.begin(), values.end());
 
     BuildIslands(scene, design);
+    BuildWindowCanvas(scene, design, services);
 }
 
 } // namespace

@@ -60,14 +60,23 @@ void IconPainter::Polygon(std::initializer_list<engine::Vector2> corners, const 
     });
 }
 
-void IconPainter::RoundedRect(const engine::Vector2& min, const engine::Vector2& max, float radius,
-                              const engine::Color& color) {
+float IconPainter::RoundedRectDistance(const engine::Vector2& p, const engine::Vector2& min, const engine::Vector2& max,
+                                       float radius) {
     const engine::Vector2 center = (min + max) * 0.5f;
     const engine::Vector2 half = (max - min) * 0.5f - radius;
-    Fill(color, [&](const engine::Vector2& p) {
-        const engine::Vector2 q = glm::abs(p - center) - half;
-        return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-    });
+    const engine::Vector2 q = glm::abs(p - center) - half;
+    return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+void IconPainter::RoundedRect(const engine::Vector2& min, const engine::Vector2& max, float radius,
+                              const engine::Color& color) {
+    Fill(color, [&](const engine::Vector2& p) { return RoundedRectDistance(p, min, max, radius); });
+}
+
+void IconPainter::RoundedFrame(const engine::Vector2& min, const engine::Vector2& max, float radius, float thickness,
+                               const engine::Color& color) {
+    const float half = thickness * 0.5f;
+    Fill(color, [&](const engine::Vector2& p) { return std::abs(RoundedRectDistance(p, min, max, radius) + half) - half; });
 }
 
 std::vector<std::uint8_t> IconPainter::PremultipliedRgba() const {

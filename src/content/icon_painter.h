@@ -21,6 +21,9 @@ public:
     // A convex polygon, corners in either order around it.
     void Polygon(std::initializer_list<engine::Vector2> corners, const engine::Color& color);
     void RoundedRect(const engine::Vector2& min, const engine::Vector2& max, float radius, const engine::Color& color);
+    // The outline of that rounded rectangle, `thickness` wide inward from its edge.
+    void RoundedFrame(const engine::Vector2& min, const engine::Vector2& max, float radius, float thickness,
+                      const engine::Color& color);
 
     [[nodiscard]] int Width() const { return width; }
     [[nodiscard]] int Height() const { return height; }
@@ -32,6 +35,9 @@ private:
     // Lays `color` over every pixel by the coverage the signed distance gives (negative inside).
     template <typename Distance>
     void Fill(const engine::Color& color, Distance distance);
+    // The signed distance from a rounded rectangle's edge, negative inside.
+    [[nodiscard]] static float RoundedRectDistance(const engine::Vector2& p, const engine::Vector2& min,
+                                                   const engine::Vector2& max, float radius);
 
     int width;
     int height;

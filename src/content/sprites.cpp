@@ -5,6 +5,7 @@
 #include "content/hud_sprites.h"
 #include "content/icon_painter.h"
 #include "content/palette.h"
+#include "content/windows/window_sprites.h"
 
 namespace content {
 
@@ -131,6 +132,7 @@ std::vector<SpriteImage> PaintSprites() {
     sprites.push_back(Disc());
     sprites.push_back(Ring());
     PaintHudSprites(sprites);
+    PaintWindowSprites(sprites);
     return sprites;
 }
 
