@@ -48,6 +48,8 @@ constexpr float StuckDistance = 0.05f;
 constexpr double StuckSeconds = 0.5;
 constexpr double SidestepSeconds = 0.3;
 constexpr float CornerReached = 0.1f;
+// A drag of a scroll view lasts this many frames: slow enough to leave little fling.
+constexpr int DragFrames = 12;
 
 // Positions in the view are read afresh each frame from objects that do not move.
 [[nodiscard]] bool SamePlace(const engine::Vector3& a, const engine::Vector3& b) {
@@ -261,12 +263,21 @@ BotGoal ChooseBotGoal(const BotView& view, const BotMemory& memory) {
 
 AutoplayBot::Verdict AutoplayBot::Step(engine::SceneManager& scenes, engine::EventSystem* events) {
     Quillon::Joystick* stick = scenes.FindObjectOfType<Quillon::Joystick>();
-    if (tapping) {
-        // A tap is a press and, a frame later, a release where it was pressed.
+    if (gesture) {
+        // A tap is a press and, a frame later, a release where it was pressed; a drag moves between.
+        const int frame = ++gesture->frame;
+        const engine::Vector2 at =
+            gesture->from + gesture->by * (static_cast<float>(frame) / static_cast<float>(gesture->frames));
         if (events != nullptr) {
-            events->InjectPointerUp(*tapping);
+            if (frame < gesture->frames) {
+                events->InjectPointerMove(at);
+            } else {
+                events->InjectPointerUp(at);
+            }
         }
-        tapping.reset();
+        if (frame >= gesture->frames) {
+            gesture.reset();
+        }
         return Verdict::Playing;
     }
     ReadBotView(scenes, view);
@@ -298,8 +309,9 @@ AutoplayBot::Verdict AutoplayBot::Step(engine::SceneManager& scenes, engine::Eve
     }
     if (goal.kind == BotGoal::Kind::Tap) {
         stick->SetKeyboardDirection(engine::Vector2(0.0f));
+        const bool drag = goal.dragBy != engine::Vector2(0.0f);
         if (events != nullptr && events->InjectPointerDown(goal.tapAt)) {
-            tapping = goal.tapAt;
+            gesture = Gesture{goal.tapAt, goal.dragBy, 0, drag ? DragFrames : 1};
         }
         return Verdict::Playing;
     }

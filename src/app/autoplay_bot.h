@@ -31,7 +31,8 @@ struct BotGoal {
         Sail,
         // The boat carries the character: let go of the stick until it lands.
         Aboard,
-        // Tap a button of an open window, where `tapAt` is on the screen.
+        // Tap a button of an open window, where `tapAt` is on the screen, or drag from there by
+        // `dragBy` when it is not zero.
         Tap,
         // Something is wanted, but nothing the bot can reach gives it.
         Stuck,
@@ -44,6 +45,7 @@ struct BotGoal {
     std::string_view doing;
     std::string_view itemName;
     engine::Vector2 tapAt{0.0f};
+    engine::Vector2 dragBy{0.0f};
 
     // Said when the bot stops.
     [[nodiscard]] std::string Description() const;
@@ -153,8 +155,14 @@ private:
     int lastHeld = 0;
     int lastLevels = 0;
     int lastFed = 0;
-    // Where the finger is down, for the release on the next frame.
-    std::optional<engine::Vector2> tapping;
+    // A finger on the screen: pressed at `from`, moving by `by` over `frames` frames, then lifted.
+    struct Gesture {
+        engine::Vector2 from{0.0f};
+        engine::Vector2 by{0.0f};
+        int frame = 0;
+        int frames = 1;
+    };
+    std::optional<Gesture> gesture;
     std::string reason;
 };
 

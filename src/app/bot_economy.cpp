@@ -9,14 +9,24 @@ namespace {
 
 // Standing this near a point's middle is well inside it.
 constexpr float PointDistance = 0.35f;
+// A drag moves a scroll view by this share of its height.
+constexpr float ScrollShare = 0.3f;
 
 [[nodiscard]] BotGoal Visit(const engine::Vector3& point, std::string_view doing, std::string_view itemName) {
     return {BotGoal::Kind::Deliver, point, PointDistance, doing, itemName};
 }
 
+// Taps the button, or first drags its scroll view a little way toward it.
 [[nodiscard]] BotGoal Tap(const BotView::Button& button, std::string_view doing) {
     BotGoal goal{BotGoal::Kind::Tap, {}, 0.0f, doing, button.forName};
     goal.tapAt = button.screen;
+    if (!button.visible) {
+        goal.doing = "scrolling a window for";
+        goal.tapAt = button.viewCentre;
+        // Dragging up brings up what lies below the view.
+        const float toward = button.screen.y < button.viewCentre.y ? 1.0f : -1.0f;
+        goal.dragBy = {0.0f, toward * ScrollShare * button.viewHeight};
+    }
     return goal;
 }
 
@@ -95,15 +105,26 @@ constexpr float PointDistance = 0.35f;
 // Where `need` more of `itemName` come from on this island.
 [[nodiscard]] std::optional<BotGoal> Obtain(const BotView& view, const BotMemory& memory, const std::string& itemName,
                                             int need) {
+    const auto factory = std::find_if(view.factories.begin(), view.factories.end(),
+                                      [&](const BotView::FactorySpot& spot) { return spot.out.itemName == itemName; });
+    const bool feeding = factory != view.factories.end() && view.BagCount(factory->in.itemName) >= factory->in.count &&
+                         factory->room >= factory->in.count;
+    if (Full(view)) {
+        // No room for what is sought: give the factory its input, or sell what was gathered, first.
+        if (feeding) {
+            return Visit(factory->position, "feeding a factory with", factory->in.itemName);
+        }
+        if (std::optional<BotGoal> selling = Earn(view, memory)) {
+            return selling;
+        }
+    }
     for (const BotView::TakeSpot& take : view.takeSpots) {
         if (take.itemName == itemName && take.count > 0) {
             return Visit(take.position, "taking", take.itemName);
         }
     }
-    for (const BotView::FactorySpot& factory : view.factories) {
-        if (factory.out.itemName == itemName) {
-            return Produce(view, memory, factory, need);
-        }
+    if (factory != view.factories.end()) {
+        return Produce(view, memory, *factory, need);
     }
     for (const BotView::TakeSpot& take : view.takeSpots) {
         if (take.itemName == itemName) {

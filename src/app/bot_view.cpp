@@ -4,10 +4,13 @@
 #include <array>
 #include <limits>
 
+#include <glm/common.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "game/boats/boat_manager.h"
 #include "game/buildings/town_hall_building.h"
@@ -190,16 +193,38 @@ void ReadServicePoint(const engine::GameObject& object, ViewFilling& fill) {
     }
 }
 
-// The middle of a button on the screen, where a finger taps it.
-engine::Vector2 ScreenCentre(const engine::GameObject& button) {
-    const auto* rect = button.GetComponent<engine::RectTransform>();
+// A rectangle's corners on the screen, lowest first.
+std::pair<engine::Vector2, engine::Vector2> ScreenBounds(const engine::GameObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
     if (rect == nullptr) {
-        return engine::Vector2(0.0f);
+        return {engine::Vector2(0.0f), engine::Vector2(0.0f)};
     }
     std::array<engine::Vector3, 4> corners;
     rect->GetWorldCorners(corners);
-    return {0.25f * (corners[0].x + corners[1].x + corners[2].x + corners[3].x),
-            0.25f * (corners[0].y + corners[1].y + corners[2].y + corners[3].y)};
+    engine::Vector2 low(std::numeric_limits<float>::max());
+    engine::Vector2 high(std::numeric_limits<float>::lowest());
+    for (const engine::Vector3& corner : corners) {
+        low = glm::min(low, engine::Vector2(corner.x, corner.y));
+        high = glm::max(high, engine::Vector2(corner.x, corner.y));
+    }
+    return {low, high};
+}
+
+// Where a finger taps a button, and whether its scroll view shows it whole enough to be tapped.
+void PlaceButton(const engine::GameObject& button, BotView::Button& entry) {
+    const auto [low, high] = ScreenBounds(button);
+    entry.screen = 0.5f * (low + high);
+    entry.visible = true;
+    const auto* mask = button.GetComponentInParent<engine::RectMask>();
+    if (mask == nullptr) {
+        return;
+    }
+    const auto [viewLow, viewHigh] = ScreenBounds(mask->GetGameObject());
+    entry.viewCentre = 0.5f * (viewLow + viewHigh);
+    entry.viewHeight = viewHigh.y - viewLow.y;
+    // Half a button's height inside the view at least, as a finger needs.
+    const float margin = 0.5f * (high.y - low.y);
+    entry.visible = entry.screen.y >= viewLow.y + margin && entry.screen.y <= viewHigh.y - margin;
 }
 
 [[nodiscard]] bool Shown(const Quillon::UI::UIPanel* panel) {
@@ -230,7 +255,7 @@ void ReadUpgrades(const std::string& islandName, ViewFilling& fill) {
         if (open && button != nullptr && button->ActiveInHierarchy()) {
             BotView::Button& entry = fill.buyButtons.Next();
             entry.forName = value->ValueName;
-            entry.screen = ScreenCentre(*button);
+            PlaceButton(*button, entry);
         }
     }
 }
@@ -249,7 +274,7 @@ void ReadSellButtons(ViewFilling& fill) {
         if (button != nullptr && item != nullptr && button->GetGameObject().ActiveInHierarchy()) {
             BotView::Button& entry = fill.sellButtons.Next();
             entry.forName = item->ItemName;
-            entry.screen = ScreenCentre(button->GetGameObject());
+            PlaceButton(button->GetGameObject(), entry);
         }
     }
 }

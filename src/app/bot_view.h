@@ -74,6 +74,10 @@ struct BotView {
     struct Button {
         std::string forName;
         engine::Vector2 screen{0.0f};
+        // Whether it shows inside its scroll view, and that view's middle and height on the screen.
+        bool visible = true;
+        engine::Vector2 viewCentre{0.0f};
+        float viewHeight = 0.0f;
     };
 
     bool hasPlayer = false;

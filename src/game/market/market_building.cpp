@@ -50,10 +50,7 @@ void MarketBuilding::Awake() {
         icon->SetSprite(outItem->ItemIcon);
     }
     if (engine::Text* text = inItemMultiplierText.Get()) {
-        // Appended rather than added to a literal: GCC 12 warns falsely on the latter when optimising.
-        std::string batch = "x";
-        batch += std::to_string(InItemMultiplierCount());
-        text->SetText(batch);
+        text->SetText("x" + std::to_string(InItemMultiplierCount()));
     }
     if (inItemMultiplierCount < 1) {
         engine::Log::Error("market \"" + GetGameObject().Name() + "\": batch size " +
