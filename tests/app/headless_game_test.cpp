@@ -165,27 +165,39 @@ nlohmann::json LastStatus(const RunResult& run) {
     return last;
 }
 
-// A copy of the game's content in which every tile and building wants one of each item, so that a
-// whole game is played in a short while.
+// A copy of the game's content in which every tile, building and upgrade wants one of each item, so
+// that a whole game is played in a short while.
 std::filesystem::path QuickContent(const std::filesystem::path& folder) {
     const std::filesystem::path content = folder / "content";
     std::filesystem::copy(ISLEWRIGHT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    const std::regex count(R"("Count":\s*[0-9]+)");
+    const std::regex count(R"re("(Count|RequiredItemCount)":\s*[0-9]+)re");
+    std::vector<std::filesystem::path> files{content / "upgrades.json"};
     for (const auto& entry : std::filesystem::directory_iterator(content / "islands")) {
-        const std::string text = test_support::ReadFile(entry.path());
-        test_support::WriteFile(entry.path(), std::regex_replace(text, count, R"("Count": 1)"));
+        files.push_back(entry.path());
+    }
+    for (const std::filesystem::path& file : files) {
+        const std::string text = test_support::ReadFile(file);
+        test_support::WriteFile(file, std::regex_replace(text, count, R"("$1": 1)"));
     }
     return content;
 }
 
 // A quick copy of the islands played to the end: the first island's tiles and buildings, the boat,
-// the second island's.
+// the second island's, and every upgrade bought once with what factories, the generator and the
+// markets give.
 TEST_F(HeadlessGame, TheBotWithoutAFrameCountPlaysUntilNothingIsLeftToDo) {
     const RunResult run =
         RunGame("--headless --bot --json", data / "save", "ISLEWRIGHT_CONTENT_DIR=" + QuickContent(data.Path()).string());
     EXPECT_EQ(run.status, 0) << run.output << run.errors;
     EXPECT_NE(run.output.find("bot: finished: nothing is wanted any more"), std::string::npos) << run.output;
-    EXPECT_EQ(LastStatus(run)["island"], 1) << "the boat was taken\n" << run.output;
+    const nlohmann::json end = LastStatus(run);
+    EXPECT_EQ(end["island"], 1) << "the boat was taken\n" << run.output;
+    const nlohmann::json upgrades = nlohmann::json::parse(test_support::ReadFile(
+        std::filesystem::path(ISLEWRIGHT_CONTENT_DIR) / "upgrades.json"))["UpgradeableValues"];
+    for (const nlohmann::json& value : upgrades) {
+        const std::string name = value["ValueName"];
+        EXPECT_GE(end["upgrades"].value(name, 0), 1) << name << " was bought\n" << end.dump();
+    }
 }
 
 // Trees and rocks that drop what no tile or building wants: the bot waits its two minutes and says so.
