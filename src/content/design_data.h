@@ -50,6 +50,8 @@ public:
     [[nodiscard]] const game::WeaponType* FindWeaponType(std::string_view weaponName) const;
     // The harvestable kind of the map object type with that name.
     [[nodiscard]] const HarvestableKind* FindHarvestableKind(std::string_view objectName) const;
+    // The first harvestable kind that drops `item`: what a worker of that item works.
+    [[nodiscard]] const HarvestableKind* FindHarvestableKindDropping(const game::ItemType& item) const;
     // In the order of their Index.
     [[nodiscard]] const std::vector<IslandDesign>& Islands() const { return islands; }
 
