@@ -15,6 +15,7 @@
 #include "engine/core/scene.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/animator/animator_state_event_listener.h"
 #include "game/buildings/worker_hut_building.h"
@@ -46,6 +47,8 @@ constexpr float IconSide = 84.0f;
 constexpr float IconGap = 8.0f;
 // The icon and the label side by side, the pair centred over the head.
 constexpr float PairShift = 0.5f * (IconSide + IconGap);
+// Smaller than the player's label: many workers stand about, and the player's own count matters most.
+constexpr float LabelScale = 0.6f;
 
 // The figure stands under the animator's object, so that the running bob lifts all of it.
 void BuildWorkerLook(engine::GameObject& root, engine::GameObject& states) {
@@ -59,6 +62,8 @@ void BuildWorkerLook(engine::GameObject& root, engine::GameObject& states) {
 void BuildWorkerLabel(engine::GameObject& root, game::WorkerController& controller,
                       game::WorkerItemCollector& collector) {
     engine::GameObject& canvas = AddOverheadCanvas(root, "Worker Label");
+    auto& drawn = *canvas.GetComponent<engine::Canvas>();
+    drawn.SetPixelsPerUnit(drawn.PixelsPerUnit() / LabelScale);
     const ElementPlace iconPlace{{0.5f, 0.5f}, {0.5f, 0.5f}, {IconSide, IconSide}, {0.5f, 0.5f},
                                 {PairShift - 0.5f * (IconSide + CapacityLabelSize.x) - IconGap, 0.0f}};
     controller.itemIcon = AddPicture(canvas, "Item Icon", iconPlace, "", engine::Color::White()).SelfRef<engine::Image>();
