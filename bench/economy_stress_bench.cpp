@@ -33,6 +33,7 @@
 #include "game/buildings/worker_hut_building.h"
 #include "game/data/game_data_controller.h"
 #include "game/guidance/pathfing_object.h"
+#include "game/items/collectible_item.h"
 #include "game/items/worker_bag_controller.h"
 #include "game/progression/worker_bag_capacity.h"
 #include "game/services/game_controller.h"
@@ -53,8 +54,10 @@ constexpr int Storages = 20;
 constexpr int LyingItems = 2000;
 constexpr int Factories = 50;
 constexpr float TileRadius = content::Models::TileRadius;
-// Long enough for every worker to have felled, carried and unloaded at least once.
-constexpr int WarmUpFrames = 1800;
+// Two minutes of the economy: every worker has felled, carried and unloaded many times, and the pools
+// of flying items and hit effects have reached their working size (after half a minute a frame still
+// makes about six allocations, after one about one, as the last pools grow).
+constexpr int WarmUpFrames = 7200;
 // Ten seconds of the economy per run, so that the figure covers whole work cycles.
 constexpr int MeasuredFrames = 600;
 
@@ -134,6 +137,16 @@ public:
         return stored;
     }
 
+    // Item objects out in the world, lying, jumping or flying; idle pooled ones are switched off.
+    [[nodiscard]] int ItemObjectsInPlay() {
+        scene.GetRootObjects(roots);
+        int count = 0;
+        for (const engine::GameObject* root : roots) {
+            count += root->ActiveInHierarchy() && root->GetComponent<game::CollectibleItem>() != nullptr ? 1 : 0;
+        }
+        return count;
+    }
+
     [[nodiscard]] int WorkersMade() const {
         int made = 0;
         for (const game::WorkerHutBuilding* hut : huts) {
@@ -200,6 +213,7 @@ private:
     engine::GameObject& island = scene.CreateGameObject("Island");
     std::vector<Vector3> centres;
     std::vector<game::WorkerHutBuilding*> huts;
+    std::vector<engine::GameObject*> roots;
     game::GameController* services = nullptr;
     game::WorldController* world = nullptr;
 };
@@ -219,6 +233,7 @@ void BM_EconomyFrame(benchmark::State& state) {
     state.counters["allocations/frame"] = static_cast<double>(bench_support::TakeAllocationCount()) / frames;
     state.counters["wood stored/s"] = static_cast<double>(economy.StoredWood() - storedBefore) / (frames * Frame);
     state.counters["workers"] = economy.WorkersMade();
+    state.counters["item objects"] = economy.ItemObjectsInPlay();
     engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_EconomyFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
