@@ -26,7 +26,7 @@ constexpr int SecondFrames = 60;
 // The game's worker fixture, its hut making the default game's worker.
 class WorkerCharacterTest : public workers_test::WorkerScene {
 protected:
-    engine::Template WorkerTemplate() override { return content::WorkerCharacterTemplate({&trees, &bagCapacity, nullptr}); }
+    engine::Template WorkerTemplate() override { return content::WorkerCharacterTemplate(made); }
 
     [[nodiscard]] engine::GameObject& Worker() const { return *hut->Worker(); }
     [[nodiscard]] game::WorkerBagController& Bag() const { return *Worker().GetComponent<game::WorkerBagController>(); }
@@ -38,6 +38,7 @@ protected:
     }
 
     content::HarvestableKind trees{&treeKind, &wood, {&axe}};
+    content::WorkerCharacterDesign made{&trees, &bagCapacity, nullptr};
 };
 
 TEST_F(WorkerCharacterTest, TheHutsWorkerStandsReadyWithItsIconItsBagLabelAndItsToolPutAway) {
@@ -84,6 +85,24 @@ TEST_F(WorkerCharacterTest, TheWorkerFellsTreesOfItsKindCarriesTheWoodAndUnloads
     EXPECT_EQ(record->BuildKey, workers_test::HutKey);
     EXPECT_EQ(record->ItemData.Count, 0) << "what it carries is counted in the saved record";
     EXPECT_EQ(Label(), "0/12");
+}
+
+TEST_F(WorkerCharacterTest, AWorkerMadeWithoutItsDesignDataStandsIdleAndHarmless) {
+    made = {};
+    game::FragileObject* tree = nullptr;
+    workers_test::FakeStorage* storage = nullptr;
+    StartWorld(game::GameData{}, [&] {
+        tree = &AddTree("Tree", Vector3(2.0f, 0.0f, -3.0f));
+        storage = &AddStorage("Storage", Vector3(-3.0f, 0.0f, -3.0f), 100);
+    });
+    ASSERT_NE(hut->Worker(), nullptr);
+    const Vector3 start = Worker().GetTransform().Position();
+    StepSeconds(5.0f);
+    EXPECT_EQ(Worker().GetComponentInChildren<game::Weapon>(true), nullptr) << "no harvest, no tools";
+    EXPECT_EQ(tree->GetGameObject().GetComponent<game::PartController>()->ActivePartCount(), 5);
+    EXPECT_TRUE(storage->flights.empty());
+    EXPECT_EQ(Label(), "0/0") << "a bag without a capacity holds nothing";
+    EXPECT_LT(engine::Distance(Worker().GetTransform().Position(), start), 0.01f);
 }
 
 TEST(WorkerCharacterDesignTest, AHutsWorkerGetsTheHarvestOfItsItemAndTheUpgradesOfItsHut) {
