@@ -77,7 +77,8 @@ struct EconomyDesign {
 
 class Economy {
 public:
-    Economy() {
+    // `workers` of the 200 huts are built; the trees and everything else stand whatever the count.
+    explicit Economy(int workers) {
         engine::Random::InitState(3u);
         game::SetUpGameLayerCollisions();
         island.AddComponent<engine::NavMeshSurface>();
@@ -92,12 +93,14 @@ public:
         }
         // Huts on every fifth tile, their trees on the tiles between; storages spread among them.
         for (int i = 0; i < Workers; ++i) {
-            const std::string key = "Hut " + std::to_string(i);
-            AddHut(key, Centre(5 * i));
             for (int k = 1; k <= TreesPerHut; ++k) {
                 AddTree(Centre(5 * i + k));
             }
-            record.WorldData.CompletedBuildingList.push_back(key);
+            if (i < workers) {
+                const std::string key = "Hut " + std::to_string(i);
+                AddHut(key, Centre(5 * i));
+                record.WorldData.CompletedBuildingList.push_back(key);
+            }
         }
         for (int i = 0; i < Storages; ++i) {
             const std::string key = "Storage " + std::to_string(i);
@@ -220,7 +223,7 @@ private:
 
 void BM_EconomyFrame(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
-    Economy economy;
+    Economy economy(static_cast<int>(state.range(0)));
     for (int i = 0; i < WarmUpFrames; ++i) {
         economy.Step();
     }
@@ -232,11 +235,17 @@ void BM_EconomyFrame(benchmark::State& state) {
     const auto frames = static_cast<double>(state.iterations());
     state.counters["allocations/frame"] = static_cast<double>(bench_support::TakeAllocationCount()) / frames;
     state.counters["wood stored/s"] = static_cast<double>(economy.StoredWood() - storedBefore) / (frames * Frame);
-    state.counters["workers"] = economy.WorkersMade();
+    state.counters["workers made"] = economy.WorkersMade();
     state.counters["item objects"] = economy.ItemObjectsInPlay();
     engine::Log::SetStderrEnabled(true);
 }
-BENCHMARK(BM_EconomyFrame)->Iterations(MeasuredFrames)->Unit(benchmark::kMillisecond);
+// Without workers as well, to show their share of the frame.
+BENCHMARK(BM_EconomyFrame)
+    ->ArgName("workers")
+    ->Arg(Workers)
+    ->Arg(0)
+    ->Iterations(MeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
