@@ -4,15 +4,13 @@
 // dozen items are under way at any moment. With and without the pick-up notes over the player.
 // And the harvesting loop at its busiest: fifty item objects at once, with the notes on.
 
-#include <filesystem>
 #include <memory>
 #include <vector>
-
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
 #include "support/counting_allocator.h"
+#include "support/scratch_store.h"
 #include "content/content_folder.h"
 #include "content/design_data_loader.h"
 #include "content/item_objects.h"
@@ -24,7 +22,6 @@
 #include "engine/core/scene.h"
 #include "engine/physics/sphere_collider.h"
 #include "game/items/collectible_item.h"
-#include "engine/platform/preference_store.h"
 #include "game/data/game_data_controller.h"
 #include "game/items/bag_controller.h"
 #include "game/items/main_character_bag_controller.h"
@@ -38,23 +35,6 @@ constexpr float Frame = 1.0f / 60.0f;
 constexpr int DropEvery = 6;
 // Long enough for the pools, tweens and the bag's entries to reach their working size.
 constexpr int WarmUpFrames = 600;
-
-// The record's owner saves on the way out: into a scratch file, never the player's own.
-class ScratchStore {
-public:
-    ScratchStore() : file(std::filesystem::temp_directory_path() / ("islewright-items-bench-" + std::to_string(::getpid()))) {
-        engine::PreferenceStore::SetSharedForTesting(std::make_unique<engine::PreferenceStore>(file));
-    }
-    ~ScratchStore() {
-        engine::PreferenceStore::SetSharedForTesting(nullptr);
-        std::filesystem::remove(file);
-    }
-    ScratchStore(const ScratchStore&) = delete;
-    ScratchStore& operator=(const ScratchStore&) = delete;
-
-private:
-    std::filesystem::path file;
-};
 
 struct ItemLoop {
     explicit ItemLoop(bool withNotes) {
@@ -101,7 +81,7 @@ struct ItemLoop {
         return count;
     }
 
-    ScratchStore store;
+    bench_support::ScratchStore store{"items"};
     std::unique_ptr<content::DesignData> design = content::LoadGameContent(content::DefaultContentFolder()).Data;
     game::LevelRequirementList levels{"Bench Bag", {{1.0e9f, nullptr, 0}}};
     game::BagCapacity capacity{"Bench Bag", "", &levels};

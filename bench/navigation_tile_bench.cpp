@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/round_island.h"
 #include "content/hex_floor.h"
 #include "content/hex_grid.h"
 #include "content/low_poly_models.h"
@@ -21,30 +22,12 @@ namespace {
 
 constexpr float TileRadius = content::Models::TileRadius;
 
-// The first `count` places of the grid, nearest to the centre first: any count makes a round island,
-// and every place after it touches one of its tiles.
-std::vector<content::HexCoord> RoundIslandPlaces(int count) {
-    const content::HexCoord centre;
-    std::vector<content::HexCoord> places;
-    for (int ring = 0; static_cast<int>(places.size()) < count; ++ring) {
-        for (int q = -ring; q <= ring; ++q) {
-            for (int r = -ring; r <= ring; ++r) {
-                if (content::HexDistance({q, r}, centre) == ring) {
-                    places.push_back({q, r});
-                }
-            }
-        }
-    }
-    places.resize(static_cast<std::size_t>(count));
-    return places;
-}
-
 // An island of `tileCount` built tiles and one more at its shore, whose floor is off until a
 // benchmark completes it.
 struct TileIsland {
     // Built: with the navigation mesh built once, as the game has it when the player arrives.
     TileIsland(int tileCount, bool built) {
-        const std::vector<content::HexCoord> places = RoundIslandPlaces(tileCount + 1);
+        const std::vector<content::HexCoord> places = bench_support::RoundIslandPlaces(tileCount + 1);
         for (std::size_t index = 0; index + 1 < places.size(); ++index) {
             AddTile(places[index]);
         }

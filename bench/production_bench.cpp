@@ -10,6 +10,7 @@
 
 #include "support/counting_allocator.h"
 #include "support/warm_frames.h"
+#include "support/bench_factories.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -38,85 +39,31 @@ namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
 constexpr int Buildings = 50;
-constexpr int PileParts = 10;
 // Several cycles of every factory, so that the texts and piles have changed many times.
 constexpr int WarmUpFrames = 1200;
 constexpr std::int64_t EightHours = 8 * 3600 * engine::DateTime::TicksPerSecond;
 
-struct Design {
-    game::ItemType wood{.ItemIcon = "wood", .ItemName = "Wood"};
-    game::ItemType plank{.ItemIcon = "plank", .ItemName = "Plank"};
-    game::LevelRequirementList levels{"Capacity", {{1'000'000.0f, nullptr, 0}}};
-    game::BuildingUpgradeableValue capacity{"Capacity", "", &levels, "none"};
-};
-
-game::ItemDisplay& MakeDisplay(engine::Scene& scene, engine::Transform& parent) {
-    engine::GameObject& object = scene.CreateGameObject("Display", &parent);
-    auto& display = object.AddComponent<game::ItemDisplay>();
-    display.countText = scene.CreateGameObject("Count", &object.GetTransform()).AddComponent<engine::Text>().SelfRef<engine::Text>();
-    display.icon = scene.CreateGameObject("Icon", &object.GetTransform()).AddComponent<engine::Image>().SelfRef<engine::Image>();
-    return display;
-}
-
-game::ProgressBar& MakeBar(engine::Scene& scene, engine::Transform& parent) {
-    auto& bar = scene.CreateGameObject("Bar", &parent).AddComponent<game::ProgressBar>();
-    bar.fill = scene.CreateGameObject("Fill", &bar.GetTransform()).AddComponent<engine::Image>().SelfRef<engine::Image>();
-    return bar;
-}
-
-engine::GameObject& MakeBuilding(engine::Scene& scene, engine::Transform& parent, const std::string& key) {
-    engine::GameObject& root = scene.CreateGameObject(key, &parent);
-    root.AddComponent<game::BuildingController>().key = key;
-    return root;
-}
-
-void MakeFactory(engine::Scene& scene, engine::Transform& parent, Design& design, int index) {
-    engine::GameObject& root = MakeBuilding(scene, parent, "Factory " + std::to_string(index));
-    auto& receiver = root.AddComponent<game::ItemReceiver>();
-    auto& factory = root.AddComponent<game::FactoryBuilding>();
-    factory.InItem = &design.wood;
-    factory.InItemCount = 2;
-    factory.OutItem = &design.plank;
-    factory.OutItemCount = 1;
-    // One to three seconds a cycle, so that cycles end in many frames.
-    factory.productionTime = 1 + index % 3;
-    factory.capacity = &design.capacity;
-    factory.inItemDisplay = MakeDisplay(scene, root.GetTransform()).SelfRef<game::ItemDisplay>();
-    factory.outItemDisplay = MakeDisplay(scene, root.GetTransform()).SelfRef<game::ItemDisplay>();
-    factory.proggressbar = MakeBar(scene, root.GetTransform()).SelfRef<game::ProgressBar>();
-    engine::GameObject& pileObject = scene.CreateGameObject("Pile", &root.GetTransform());
-    auto& pile = pileObject.AddComponent<game::PartController>();
-    std::vector<game::PartController::Part> parts(PileParts);
-    for (game::PartController::Part& part : parts) {
-        part.partObject = scene.CreateGameObject("Part", &pileObject.GetTransform()).SelfRef();
-    }
-    pile.SetParts(std::move(parts));
-    factory.itemStackPartController = pile.SelfRef<game::PartController>();
-    root.AddComponent<game::FactoryRequiredItems>().itemReceiver = receiver.SelfRef<game::ItemReceiver>();
-    root.AddComponent<game::FactoryItemStackController>();
-}
-
-void MakeGenerator(engine::Scene& scene, engine::Transform& parent, Design& design, int index) {
-    engine::GameObject& root = MakeBuilding(scene, parent, "Generator " + std::to_string(index));
+void MakeGenerator(engine::Scene& scene, engine::Transform& parent, bench_support::FactoryDesign& design, int index) {
+    engine::GameObject& root = bench_support::MakeBuilding(scene, parent, "Generator " + std::to_string(index));
     auto& generator = root.AddComponent<game::ItemGenratorBuilding>();
     generator.itemType = &design.wood;
     generator.productionTime = 1 + index % 3;
     generator.upgradableValue = &design.capacity;
-    generator.capacityDisplay = MakeDisplay(scene, root.GetTransform()).SelfRef<game::ItemDisplay>();
-    generator.progressBar = MakeBar(scene, root.GetTransform()).SelfRef<game::ProgressBar>();
+    generator.capacityDisplay = bench_support::MakeDisplay(scene, root.GetTransform()).SelfRef<game::ItemDisplay>();
+    generator.progressBar = bench_support::MakeBar(scene, root.GetTransform()).SelfRef<game::ProgressBar>();
     root.AddComponent<game::ItemGeneratorItemStackController>();
 }
 
 void BM_FiftyFactoriesAndFiftyGeneratorsProducing(benchmark::State& state) {
     engine::Log::SetStderrEnabled(false);
-    Design design;
+    bench_support::FactoryDesign design;
     engine::Runtime runtime;
     engine::Scene& scene = runtime.Scenes().CreateScene("Game");
     runtime.Scenes().BeginBatch();
     engine::GameObject& worldObject = scene.CreateGameObject("World");
     game::WorldController& world = worldObject.AddComponent<game::WorldController>();
     for (int i = 0; i < Buildings; ++i) {
-        MakeFactory(scene, worldObject.GetTransform(), design, i);
+        bench_support::MakeFactory(scene, worldObject.GetTransform(), design, i);
         MakeGenerator(scene, worldObject.GetTransform(), design, i);
     }
     for (int i = 0; i < Buildings; ++i) {

@@ -1,7 +1,7 @@
 #include "content/building_boards.h"
 
 #include "content/hud_elements.h"
-#include "content/player_hud.h"
+#include "content/overhead_label.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

@@ -5,6 +5,7 @@
 
 #include "content/building_models.h"
 #include "content/economy_builder.h"
+#include "content/worker_character.h"
 #include "content/low_poly_models.h"
 #include "content/model_parts.h"
 #include "content/requirement_counters.h"
@@ -109,33 +110,24 @@ engine::GameObject& BuildFinished(engine::GameObject& root, const BuildingDesign
     return finished;
 }
 
-// The hut's one worker stands before it until workers go to work.
-engine::Template WorkerTemplate() {
-    return {"Worker", [](engine::GameObject& root) {
-                AddModelPart(root, "Body", Models::CharacterBody());
-                AddModelPart(root, "Head", Models::CharacterHead());
-            }};
-}
-
-void AddKindHooks(engine::GameObject& root, const BuildingDesign& design) {
-    switch (design.Kind) {
-    case BuildingKind::WorkerHut: {
-        engine::GameObject& spawn = root.GetScene().CreateGameObject("Worker Spawn", &root.GetTransform());
-        spawn.GetTransform().SetLocalPosition({0.6f, 0.0f, StopPointDistance});
-        auto& hut = root.AddComponent<game::WorkerHutBuilding>();
-        hut.workerItem = design.WorkerItem;
-        hut.spawnPoint = spawn.SelfRef();
-        hut.workerControllerTemplate = WorkerTemplate();
-        hut.storageType = StorageMapObjectType();
-        break;
+// A hut's worker comes out before it and carries to the island's storages of its kind.
+void AddWorkerHut(engine::GameObject& root, const BuildingDesign& design, const DesignData& data) {
+    engine::GameObject& spawn = root.GetScene().CreateGameObject("Worker Spawn", &root.GetTransform());
+    spawn.GetTransform().SetLocalPosition({0.6f, 0.0f, StopPointDistance});
+    auto& hut = root.AddComponent<game::WorkerHutBuilding>();
+    hut.workerItem = design.WorkerItem;
+    hut.spawnPoint = spawn.SelfRef();
+    if (design.WorkerItem != nullptr) {
+        hut.workerControllerTemplate =
+            WorkerCharacterTemplate(FindWorkerCharacterDesign(data, *design.WorkerItem, design.Key));
     }
-    default: break;
-    }
+    hut.storageType = StorageMapObjectType();
 }
 
 } // namespace
 
-game::BuildingController& BuildBuilding(engine::GameObject& parent, const BuildingDesign& design) {
+game::BuildingController& BuildBuilding(engine::GameObject& parent, const BuildingDesign& design,
+                                        const DesignData& data) {
     engine::Scene& scene = parent.GetScene();
     engine::GameObject& root = scene.CreateGameObject("Building " + design.Key, &parent.GetTransform());
     engine::Transform& transform = root.GetTransform();
@@ -163,7 +155,9 @@ game::BuildingController& BuildBuilding(engine::GameObject& parent, const Buildi
         point.GetTransform().SetLocalPosition({offset.x, 0.0f, offset.y});
         building.points.push_back(point.SelfRef());
     }
-    AddKindHooks(root, design);
+    if (design.Kind == BuildingKind::WorkerHut) {
+        AddWorkerHut(root, design, data);
+    }
     AddEconomy(root, finished, design);
     return building;
 }

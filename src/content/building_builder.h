@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/design_data.h"
 #include "content/island_design.h"
 #include "engine/core/game_object.h"
 
@@ -14,6 +15,8 @@ namespace content {
 // counters, and the stop point before it), and when everything has arrived the finished building
 // takes its place with a pulse. A barrier is the other way round: it stands until paid for, loses a
 // piece with each share delivered, and is gone when paid.
-game::BuildingController& BuildBuilding(engine::GameObject& parent, const BuildingDesign& design);
+// `data` (which must outlive the scene) gives a hut's worker its harvest and upgrades.
+game::BuildingController& BuildBuilding(engine::GameObject& parent, const BuildingDesign& design,
+                                        const DesignData& data);
 
 } // namespace content

@@ -61,6 +61,15 @@ const HarvestableKind* DesignData::FindHarvestableKind(std::string_view objectNa
     return nullptr;
 }
 
+const HarvestableKind* DesignData::FindHarvestableKindDropping(const game::ItemType& item) const {
+    for (const HarvestableKind& kind : harvestableKinds) {
+        if (kind.RewardItem != nullptr && kind.RewardItem->ItemName == item.ItemName) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
 game::UpgradeableValue* DesignData::FindUpgradeableValue(std::string_view valueName) const {
     for (game::UpgradeableValue* value : upgradeableValues) {
         if (value->ValueName == valueName) {

@@ -50,12 +50,14 @@ public:
     [[nodiscard]] const game::WeaponType* FindWeaponType(std::string_view weaponName) const;
     // The harvestable kind of the map object type with that name.
     [[nodiscard]] const HarvestableKind* FindHarvestableKind(std::string_view objectName) const;
+    // The first harvestable kind that drops `item`: what a worker of that item works.
+    [[nodiscard]] const HarvestableKind* FindHarvestableKindDropping(const game::ItemType& item) const;
     // In the order of their Index.
     [[nodiscard]] const std::vector<IslandDesign>& Islands() const { return islands; }
 
     // Upgradeable values carry the run's levels, so they are handed out for change.
     [[nodiscard]] game::UpgradeableValue* FindUpgradeableValue(std::string_view valueName) const;
-    [[nodiscard]] std::span<game::UpgradeableValue* const> UpgradeableValues() { return upgradeableValues; }
+    [[nodiscard]] std::span<game::UpgradeableValue* const> UpgradeableValues() const { return upgradeableValues; }
 
 private:
     // Deques keep the addresses of their elements when they grow at the back.

@@ -77,6 +77,13 @@ engine::Mesh RockBoulder(int k) {
     return Transformed(std::move(boulder), Place(offsets[static_cast<std::size_t>(k)], 35.0f * static_cast<float>(k)));
 }
 
+// Two legs and a round torso in `shirt`: the player and the workers differ by the shirt alone.
+engine::Mesh Body(const engine::Color& shirt) {
+    return Merged({Transformed(Build::Box({0.22f, 0.5f, 0.26f}, Palette::Trousers), Place({-0.14f, 0.25f, 0.0f})),
+                   Transformed(Build::Box({0.22f, 0.5f, 0.26f}, Palette::Trousers), Place({0.14f, 0.25f, 0.0f})),
+                   Transformed(Build::Cylinder(0.34f, 0.62f, 8, shirt), Place({0.0f, 0.8f, 0.0f}))});
+}
+
 } // namespace
 
 SharedMesh SandyTile() {
@@ -106,11 +113,12 @@ SharedMesh RockPiece(int piece) {
 }
 
 SharedMesh CharacterBody() {
-    static const SharedMesh mesh = Share(
-        Merged({Transformed(Build::Box({0.22f, 0.5f, 0.26f}, Palette::Trousers), Place({-0.14f, 0.25f, 0.0f})),
-                Transformed(Build::Box({0.22f, 0.5f, 0.26f}, Palette::Trousers), Place({0.14f, 0.25f, 0.0f})),
-                Transformed(Build::Cylinder(0.34f, 0.62f, 8, Palette::Shirt), Place({0.0f, 0.8f, 0.0f}))}),
-        "Character Body");
+    static const SharedMesh mesh = Share(Body(Palette::Shirt), "Character Body");
+    return mesh;
+}
+
+SharedMesh WorkerBody() {
+    static const SharedMesh mesh = Share(Body(Palette::WorkerShirt), "Worker Body");
     return mesh;
 }
 

@@ -31,6 +31,8 @@ inline constexpr float TileDepth = 1.0f;
 // The character: legs and torso, a head with eyes on the +Z side, a hand, and the tools it holds,
 // each with its handle along +Z from the hand.
 [[nodiscard]] SharedMesh CharacterBody();
+// A worker is the same figure in its own shirt.
+[[nodiscard]] SharedMesh WorkerBody();
 [[nodiscard]] SharedMesh CharacterHead();
 [[nodiscard]] SharedMesh CharacterHand();
 [[nodiscard]] SharedMesh Axe();

@@ -19,6 +19,8 @@ inline constexpr engine::Color Gold{0.98f, 0.78f, 0.24f, 1.0f};
 inline constexpr engine::Color DarkGold{0.8f, 0.56f, 0.12f, 1.0f};
 inline constexpr engine::Color Skin{0.96f, 0.76f, 0.6f, 1.0f};
 inline constexpr engine::Color Shirt{0.2f, 0.5f, 0.86f, 1.0f};
+// Workers wear orange, to stand apart from the player in blue.
+inline constexpr engine::Color WorkerShirt{0.93f, 0.52f, 0.16f, 1.0f};
 inline constexpr engine::Color Trousers{0.24f, 0.25f, 0.36f, 1.0f};
 inline constexpr engine::Color Eyes{0.12f, 0.1f, 0.12f, 1.0f};
 inline constexpr engine::Color Steel{0.74f, 0.77f, 0.8f, 1.0f};

@@ -20,9 +20,6 @@ struct PlayerHud {
 // with the floating notes above it.
 PlayerHud BuildPlayerHud(engine::GameObject& player);
 
-// From green while there is room, through yellow, to red when full: for every count over a capacity.
-[[nodiscard]] engine::ColorGradient CapacityFillColors();
-
 // The pick-up note, "+n" beside the item's icon (a CollectingItemDisplay on a floating info).
 [[nodiscard]] engine::Template CollectingItemInfoTemplate();
 // A short notice such as "Bag is full!" (a TextInfo on a floating info); its text is red until set otherwise.

@@ -140,7 +140,7 @@ game::IslandController& BuildIsland(engine::GameObject& world, const IslandDesig
     engine::GameObject& buildingGroup = scene.CreateGameObject("Buildings", &object.GetTransform());
     std::map<std::string, game::BuildingController*> buildings;
     for (const BuildingDesign& building : island.Buildings) {
-        buildings.emplace(building.Key, &BuildBuilding(buildingGroup, building));
+        buildings.emplace(building.Key, &BuildBuilding(buildingGroup, building, design));
     }
     for (const MapObjectDesign& placed : island.MapObjects) {
         BuildMapObject(tiles, island, placed, design);

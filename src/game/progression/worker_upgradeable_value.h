@@ -17,6 +17,9 @@ public:
         : UpgradeableValue(std::move(valueName), std::move(islandName), levelRequirementList),
           workerHomeBuildingKey(std::move(workerHomeBuildingKey)) {}
 
+    // The key of the hut whose worker the value belongs to.
+    [[nodiscard]] const std::string& WorkerHomeBuildingKey() const { return workerHomeBuildingKey; }
+
     [[nodiscard]] bool IsLock() const override {
         return !IBuildingLookup::CurrentHasCompleted(workerHomeBuildingKey);
     }

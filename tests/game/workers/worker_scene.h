@@ -231,7 +231,9 @@ private:
         return made;
     }
 
-    engine::Template WorkerTemplate() {
+protected:
+    // The hut's worker template; the default game's own worker takes its place in the content tests.
+    virtual engine::Template WorkerTemplate() {
         return {"Worker", [this](engine::GameObject& root) {
                     engine::Scene& at = root.GetScene();
                     root.AddComponent<engine::NavMeshAgent>();
@@ -284,6 +286,7 @@ private:
                 }};
     }
 
+private:
     static Worker Parts(engine::GameObject& root) {
         auto& machine = *root.GetComponentInChildren<game::StateMachineController>();
         const engine::GameObject& states = machine.GetGameObject();
