@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "content/stop_point_look.h"
+#include "engine/math/horizontal_distance.h"
+
 #include "content/design_data_loader.h"
 #include "content/game_scene.h"
 #include "content/low_poly_models.h"
@@ -166,14 +169,15 @@ TEST_F(SavedWorld, ATileFinishedByDeliveriesBecomesFloorRebuildingOnlyWhereItLie
 // Every tile of every island built, every building site out and the barriers paid for (or not).
 class BuiltWorld : public SavedWorld {
 protected:
-    void StartBuilt(bool barriersPaid) {
+    void StartBuilt(bool barriersPaid, bool buildingsFinished = false) {
         game::GameData record;
         for (const content::IslandDesign& island : design->Islands()) {
             for (const content::TileDesign& tile : island.Tiles) {
                 record.WorldData.CompletedTileList.push_back(tile.Key);
             }
             for (const content::BuildingDesign& building : island.Buildings) {
-                if (building.Kind == content::BuildingKind::Barrier && barriersPaid) {
+                const bool barrier = building.Kind == content::BuildingKind::Barrier;
+                if ((barrier && barriersPaid) || (!barrier && buildingsFinished)) {
                     record.WorldData.CompletedBuildingList.push_back(building.Key);
                 } else {
                     game::GetBuildingData(record.WorldData, building.Key).State = game::BuildingState::Ready;
@@ -198,6 +202,25 @@ TEST_F(BuiltWorld, EveryStopPointCanBeWalkedIntoFromItsIslandsSpawnOnceTheBarrie
         for (const game::StopPoint* point : StopPoints(*island)) {
             EXPECT_TRUE(CanWalkInto(*island, *point))
                 << island->IslandName << ": stop point under " << point->GetTransform().Parent()->GetGameObject().Name();
+        }
+    }
+}
+
+// Finished, the buildings show their own points (to feed, take, sell, open a window): each can be
+// walked into, and no two overlap, or a character resting on one would be taken by the other.
+TEST_F(BuiltWorld, EveryPointOfTheFinishedBuildingsCanBeWalkedIntoAndNoTwoOverlap) {
+    StartBuilt(true, true);
+    for (const engine::Ref<game::IslandController>& island : World().Islands) {
+        const std::vector<game::StopPoint*> points = StopPoints(*island);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const std::string name = points[i]->GetTransform().Parent()->Parent()->GetGameObject().Name();
+            EXPECT_TRUE(CanWalkInto(*island, *points[i])) << island->IslandName << ": a point of " << name;
+            for (std::size_t j = i + 1; j < points.size(); ++j) {
+                EXPECT_GE(engine::HorizontalDistance(points[i]->GetTransform().Position(), points[j]->GetTransform().Position()),
+                          2.0f * content::StopPointRadius)
+                    << island->IslandName << ": a point of " << name << " and one of "
+                    << points[j]->GetTransform().Parent()->Parent()->GetGameObject().Name();
+            }
         }
     }
 }
