@@ -24,7 +24,7 @@ constexpr float ActionWidth = (Style::RowWidth - Style::CellSpacing) * 0.5f;
 void BuildAddItemButton(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({Style::CellWidth, CellHeight});
     // Rounder than the rows, as a button is.
-    MakeButton(root, Style::RowRadius * 3.0f, Style::RowBack);
+    MakeButton(root, Style::RowRadius * 1.5f, Style::RowBack);
     auto& display = root.AddComponent<game::AddItemButtonDisplay>();
     display.itemIcon = AddPicture(root, "Icon",
                                   {{0.5f, 1.0f}, {0.5f, 1.0f}, {CellIconSize, CellIconSize}, {0.5f, 1.0f}, {0.0f, -20.0f}},

@@ -26,6 +26,12 @@ void ShrinkWhilePressed(engine::Selectable& control) {
     control.SetPressedScale(0.93f);
 }
 
+engine::Button& AddPressable(engine::GameObject& object) {
+    auto& button = object.AddComponent<engine::Button>();
+    ShrinkWhilePressed(button);
+    return button;
+}
+
 } // namespace
 
 engine::RectTransform& AddRoundedBox(engine::GameObject& parent, const std::string& name, const ElementPlace& place,
@@ -47,16 +53,20 @@ engine::RectTransform& AddRoundedBox(engine::GameObject& parent, const std::stri
     return box;
 }
 
-engine::Button& MakeButton(engine::GameObject& object, float shortSide, const engine::Color& color) {
-    AddRoundedBox(object, "Back", FillParent, shortSide * 0.5f, color, true);
-    auto& button = object.AddComponent<engine::Button>();
-    ShrinkWhilePressed(button);
-    return button;
+engine::Button& MakeButton(engine::GameObject& object, float cornerRadius, const engine::Color& color) {
+    AddRoundedBox(object, "Back", FillParent, cornerRadius, color, true);
+    return AddPressable(object);
 }
 
 engine::Button& AddButton(engine::GameObject& parent, const std::string& name, const ElementPlace& place,
                           const engine::Color& color) {
-    return MakeButton(AddElement(parent, name, place).GetGameObject(), std::min(place.size.x, place.size.y), color);
+    engine::GameObject& object = AddElement(parent, name, place).GetGameObject();
+    if (place.size.x != place.size.y) {
+        return MakeButton(object, std::min(place.size.x, place.size.y) * 0.5f, color);
+    }
+    // A round one is one disc, which may be see-through.
+    CatchPointer(AddPicture(object, "Back", FillParent, "circle", color).GetGameObject());
+    return AddPressable(object);
 }
 
 engine::Button& AddTextButton(engine::GameObject& parent, const std::string& name, const ElementPlace& place,
