@@ -29,10 +29,11 @@ ElementPlace LinePlace(float left, float width, float fromTop, float height) {
 // The price on the buy button: the icon of the item it costs, and how many.
 void AddPrice(engine::Button& buy, game::UpgradeableValueDisplay& display) {
     engine::GameObject& button = buy.GetGameObject();
-    display.itemIcon = AddPicture(button, "Price Icon",
-                                  {{0.0f, 0.5f}, {0.0f, 0.5f}, {Style::IconSize, Style::IconSize}, {0.0f, 0.5f}, {44.0f, 0.0f}},
-                                  "", engine::Color::White())
-                           .SelfRef<engine::Image>();
+    display.itemIcon =
+        AddPicture(button, "Price Icon",
+                   {{0.0f, 0.5f}, {0.0f, 0.5f}, {Style::IconSize, Style::IconSize}, {0.0f, 0.5f}, {44.0f, 0.0f}}, "",
+                   engine::Color::White())
+            .SelfRef<engine::Image>();
     display.itemCountText =
         AddLabel(button, "Price", {{0.0f, 0.0f}, {1.0f, 1.0f}, {-150.0f, 0.0f}, {1.0f, 0.5f}, {-24.0f, 0.0f}},
                  {Style::ButtonFont, engine::Color::White(), engine::TextAnchor::MiddleCenter})
@@ -53,7 +54,8 @@ engine::GameObject& AddUnlocked(engine::GameObject& row, game::UpgradeableValueD
     AddPrice(buy, display);
     display.upgradeButton = buy.GetGameObject().SelfRef();
 
-    engine::RectTransform& top = AddRoundedBox(unlocked, "Max Level", ButtonPlace(), Style::ButtonHeight * 0.5f, Style::Gold);
+    engine::RectTransform& top =
+        AddRoundedBox(unlocked, "Max Level", ButtonPlace(), Style::ButtonHeight * 0.5f, Style::Gold);
     AddLabel(top.GetGameObject(), "Label", FillParent, {Style::ButtonFont, Style::Ink}).SetText("MAX");
     display.maxLevel = top.GetGameObject().SelfRef();
     return unlocked;
@@ -75,10 +77,10 @@ engine::GameObject& AddLocked(engine::GameObject& row) {
 engine::GameObject& AddMissionHighlight(engine::GameObject& row) {
     engine::GameObject& highlight = AddElement(row, "Mission Highlight", FillParent).GetGameObject();
     AddPicture(highlight, "Frame", FillParent, "row frame", Style::Gold);
-    engine::Image& mark = AddPicture(
-        highlight, "Mission Mark",
-        {{1.0f, 0.5f}, {1.0f, 0.5f}, {MarkSize, MarkSize}, {0.5f, 0.5f}, {-ButtonRight - 8.0f, Style::ButtonHeight * 0.5f}},
-        "circle", Style::Gold);
+    const engine::Vector2 right{1.0f, 0.5f};
+    const engine::Vector2 buttonCorner{-ButtonRight - 8.0f, Style::ButtonHeight * 0.5f};
+    engine::Image& mark = AddPicture(highlight, "Mission Mark", {right, right, {MarkSize, MarkSize}, {0.5f, 0.5f}, buttonCorner},
+                                     "circle", Style::Gold);
     AddLabel(mark.GetGameObject(), "Star", FillParent, {Style::SmallFont, Style::Ink}).SetText("\u2605");
     return highlight;
 }

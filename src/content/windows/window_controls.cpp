@@ -108,10 +108,12 @@ engine::Slider& AddShareSlider(engine::GameObject& parent, const std::string& na
     // track's ends less half a handle each: its area is that span, and it reaches back over the inset.
     engine::GameObject& fillArea =
         AddElement(object, "Fill Area", {{0.0f, 0.5f}, {1.0f, 0.5f}, {-HandleSize, TrackHeight}}).GetGameObject();
-    engine::RectTransform& fill = AddRoundedBox(fillArea, "Fill", {{0.0f, 0.0f}, {1.0f, 1.0f}, {inset, 0.0f}, {0.0f, 0.5f}, {-inset, 0.0f}},
-                                                TrackHeight * 0.5f, WindowStyle::Accept);
+    engine::RectTransform& fill =
+        AddRoundedBox(fillArea, "Fill", {{0.0f, 0.0f}, {1.0f, 1.0f}, {inset, 0.0f}, {0.0f, 0.5f}, {-inset, 0.0f}},
+                      TrackHeight * 0.5f, WindowStyle::Accept);
     engine::GameObject& slideArea =
-        AddElement(object, "Handle Slide Area", {{0.0f, 0.5f}, {1.0f, 0.5f}, {-HandleSize, HandleSize}}).GetGameObject();
+        AddElement(object, "Handle Slide Area", {{0.0f, 0.5f}, {1.0f, 0.5f}, {-HandleSize, HandleSize}})
+            .GetGameObject();
     engine::Image& handle = AddPicture(slideArea, "Handle", {{0.5f, 0.0f}, {0.5f, 1.0f}, {HandleSize, 0.0f}}, "circle",
                                        engine::Color::White());
     // A rim keeps the white handle plain on a light row.
@@ -119,7 +121,8 @@ engine::Slider& AddShareSlider(engine::GameObject& parent, const std::string& na
     auto& slider = object.AddComponent<engine::Slider>();
     slider.SetTransition(engine::SelectionTransition::None);
     slider.SetFillRect(fill.SelfRef<engine::RectTransform>());
-    slider.SetHandleRect(handle.GetGameObject().GetComponent<engine::RectTransform>()->SelfRef<engine::RectTransform>());
+    slider.SetHandleRect(
+        handle.GetGameObject().GetComponent<engine::RectTransform>()->SelfRef<engine::RectTransform>());
     return slider;
 }
 

@@ -18,7 +18,9 @@ protected:
     void SetUp() override { LoadGame(); }
 
     game::UpgradeableValue& BagCapacity() { return *design->FindUpgradeableValue(content::BagCapacityValueName); }
-    engine::GameObject& Row(const game::UpgradeableValue& value) { return Named(value.ValueName, &Named("Upgrades Window")); }
+    engine::GameObject& Row(const game::UpgradeableValue& value) {
+        return Named(value.ValueName, &Named("Upgrades Window"));
+    }
     std::string TextOf(const std::string& part, const engine::GameObject& row) {
         return Named(part, &row).GetComponent<engine::Text>()->GetText();
     }

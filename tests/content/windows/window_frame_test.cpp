@@ -33,8 +33,9 @@ protected:
         Open(*game::UpgradesWindow::Instance()->Panel());
         engine::GameObject& rows = Named("Rows", &Named("Upgrades Window"));
         viewport = &Named("Viewport", &rows);
-        Named("Content", &rows).GetComponent<engine::RectTransform>()->SetAnchoredPosition(
-            {0.0f, content::WindowStyle::UpgradeRowHeight * 0.5f + 20.0f});
+        Named("Content", &rows)
+            .GetComponent<engine::RectTransform>()
+            ->SetAnchoredPosition({0.0f, content::WindowStyle::UpgradeRowHeight * 0.5f + 20.0f});
         topBuyButton = &Named("Buy Button", &game::UpgradesWindow::Instance()->Displays().front()->GetGameObject());
     }
 
