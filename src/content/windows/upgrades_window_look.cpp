@@ -79,8 +79,8 @@ engine::GameObject& AddMissionHighlight(engine::GameObject& row) {
     AddPicture(highlight, "Frame", FillParent, "row frame", Style::Gold);
     const engine::Vector2 right{1.0f, 0.5f};
     const engine::Vector2 buttonCorner{-ButtonRight - 8.0f, Style::ButtonHeight * 0.5f};
-    engine::Image& mark = AddPicture(highlight, "Mission Mark", {right, right, {MarkSize, MarkSize}, {0.5f, 0.5f}, buttonCorner},
-                                     "circle", Style::Gold);
+    const ElementPlace markPlace{right, right, {MarkSize, MarkSize}, {0.5f, 0.5f}, buttonCorner};
+    engine::Image& mark = AddPicture(highlight, "Mission Mark", markPlace, "circle", Style::Gold);
     AddLabel(mark.GetGameObject(), "Star", FillParent, {Style::SmallFont, Style::Ink}).SetText("\u2605");
     return highlight;
 }
