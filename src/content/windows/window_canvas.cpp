@@ -77,10 +77,10 @@ void OneAtATime(const std::vector<engine::Ref<UIPanel>>& panels, engine::CanvasG
         }
     };
     for (const engine::Ref<UIPanel>& panel : panels) {
-        panel->OnOpening().AddListener([panels, showColumn, opening = panel.Get()] {
+        panel->OnOpening().AddListener([panels, showColumn, opening = panel] {
             showColumn(false);
             for (const engine::Ref<UIPanel>& other : panels) {
-                if (UIPanel* live = other.Get(); live != nullptr && live != opening && live->IsOpen()) {
+                if (UIPanel* live = other.Get(); live != nullptr && live != opening.Get() && live->IsOpen()) {
                     live->Close(0.0f);
                 }
             }

@@ -128,6 +128,14 @@ TEST_F(WindowCanvas, TouchesBesideAnOpenWindowStillReachTheJoystick) {
     EXPECT_FALSE(Hit({Screen.x * 0.5f, window.min.y + 10.0f}, "Joystick Area"));
 }
 
+TEST_F(WindowCanvas, TheDevelopmentSettingOpensTheNamedWindowAtStart) {
+    const test_support::ScopedEnv asked("ISLEWRIGHT_OPEN_WINDOW", "market");
+    LoadGame();
+    Steps(30);
+    EXPECT_EQ(Window("Market Window").State(), UIPanelState::Opened);
+    EXPECT_EQ(Window("Bag Window").State(), UIPanelState::Closed);
+}
+
 TEST_F(WindowCanvas, TheDeveloperWindowAndItsButtonAreThereOnlyInCreativeMode) {
     LoadGame();
     EXPECT_FALSE(Named("Developer Button").ActiveInHierarchy());
