@@ -40,8 +40,9 @@ void AddPrice(engine::Button& buy, game::UpgradeableValueDisplay& display) {
             .SelfRef<engine::Text>();
 }
 
-// What an unlocked row shows: its level, the value with the next level's gain, and the buy button or
-// the top-level mark.
+// What an unlocked row shows: its level, the value with the next level's gain, and the buy button.
+// At the top level the buy button goes and a gold mark covers the level, which is then left as it
+// was before the last level was bought.
 engine::GameObject& AddUnlocked(engine::GameObject& row, game::UpgradeableValueDisplay& display) {
     engine::GameObject& unlocked = AddElement(row, "Unlocked", FillParent).GetGameObject();
     display.levelText = AddLabel(unlocked, "Level", LinePlace(TextLeft, 150.0f, 104.0f, 70.0f),
@@ -54,9 +55,10 @@ engine::GameObject& AddUnlocked(engine::GameObject& row, game::UpgradeableValueD
     AddPrice(buy, display);
     display.upgradeButton = buy.GetGameObject().SelfRef();
 
-    engine::RectTransform& top =
-        AddRoundedBox(unlocked, "Max Level", ButtonPlace(), Style::ButtonHeight * 0.5f, Style::Gold);
-    AddLabel(top.GetGameObject(), "Label", FillParent, {Style::ButtonFont, Style::Ink}).SetText("MAX");
+    constexpr float MarkHeight = 70.0f;
+    const ElementPlace overLevel = LinePlace(TextLeft - 8.0f, 150.0f, 104.0f, MarkHeight);
+    engine::RectTransform& top = AddRoundedBox(unlocked, "Max Level", overLevel, MarkHeight * 0.5f, Style::Gold);
+    AddLabel(top.GetGameObject(), "Label", FillParent, {Style::SmallFont, Style::Ink}).SetText("MAX");
     display.maxLevel = top.GetGameObject().SelfRef();
     return unlocked;
 }

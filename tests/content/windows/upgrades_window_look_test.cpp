@@ -74,7 +74,7 @@ TEST_F(UpgradesWindowLook, TappingTheBuyButtonBuysALevelWithTheBagsItems) {
     EXPECT_EQ(BagCapacity().LevelIndex(), 1);
 }
 
-TEST_F(UpgradesWindowLook, AtTheTopLevelTheMaxMarkStandsWhereTheBuyButtonWas) {
+TEST_F(UpgradesWindowLook, AtTheTopLevelTheBuyButtonGivesWayToTheMaxMark) {
     BagCapacity().SetLevel(100);
     Open(*game::UpgradesWindow::Instance()->Panel());
     const engine::GameObject& row = Row(BagCapacity());
