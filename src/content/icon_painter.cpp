@@ -76,7 +76,8 @@ void IconPainter::RoundedRect(const engine::Vector2& min, const engine::Vector2&
 void IconPainter::RoundedFrame(const engine::Vector2& min, const engine::Vector2& max, float radius, float thickness,
                                const engine::Color& color) {
     const float half = thickness * 0.5f;
-    Fill(color, [&](const engine::Vector2& p) { return std::abs(RoundedRectDistance(p, min, max, radius) + half) - half; });
+    Fill(color,
+         [&](const engine::Vector2& p) { return std::abs(RoundedRectDistance(p, min, max, radius) + half) - half; });
 }
 
 std::vector<std::uint8_t> IconPainter::PremultipliedRgba() const {

@@ -21,13 +21,15 @@ void BuildCell(engine::GameObject& cell) {
     cell.AddComponent<engine::RectTransform>().SetSizeDelta({Style::CellWidth, CellHeight});
     auto& display = cell.AddComponent<game::BagItemDisplay>();
     AddRoundedBox(cell, "Back", FillParent, Style::RowRadius, Style::RowBack);
-    display.ItemIcon = AddPicture(cell, "Icon",
-                                  {{0.5f, 1.0f}, {0.5f, 1.0f}, {CellIconSize, CellIconSize}, {0.5f, 1.0f}, {0.0f, -24.0f}},
-                                  "", engine::Color::White())
-                           .SelfRef<engine::Image>();
-    display.ItemCount = AddLabel(cell, "Count", {{0.0f, 0.0f}, {1.0f, 0.0f}, {-20.0f, 70.0f}, {0.5f, 0.0f}, {0.0f, 16.0f}},
-                                 {Style::NameFont, Style::Ink})
-                            .SelfRef<engine::Text>();
+    display.ItemIcon =
+        AddPicture(cell, "Icon",
+                   {{0.5f, 1.0f}, {0.5f, 1.0f}, {CellIconSize, CellIconSize}, {0.5f, 1.0f}, {0.0f, -24.0f}}, "",
+                   engine::Color::White())
+            .SelfRef<engine::Image>();
+    display.ItemCount =
+        AddLabel(cell, "Count", {{0.0f, 0.0f}, {1.0f, 0.0f}, {-20.0f, 70.0f}, {0.5f, 0.0f}, {0.0f, 16.0f}},
+                 {Style::NameFont, Style::Ink})
+            .SelfRef<engine::Text>();
 }
 
 } // namespace

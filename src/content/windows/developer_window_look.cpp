@@ -24,12 +24,13 @@ constexpr float ActionWidth = (Style::RowWidth - Style::CellSpacing) * 0.5f;
 void BuildAddItemButton(engine::GameObject& root) {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({Style::CellWidth, CellHeight});
     // Rounder than the rows, as a button is.
-    MakeButton(root, Style::RowRadius * 3.0f, Style::RowBack);
+    MakeButton(root, Style::RowRadius * 1.5f, Style::RowBack);
     auto& display = root.AddComponent<game::AddItemButtonDisplay>();
-    display.itemIcon = AddPicture(root, "Icon",
-                                  {{0.5f, 1.0f}, {0.5f, 1.0f}, {CellIconSize, CellIconSize}, {0.5f, 1.0f}, {0.0f, -20.0f}},
-                                  "", engine::Color::White())
-                           .SelfRef<engine::Image>();
+    display.itemIcon =
+        AddPicture(root, "Icon",
+                   {{0.5f, 1.0f}, {0.5f, 1.0f}, {CellIconSize, CellIconSize}, {0.5f, 1.0f}, {0.0f, -20.0f}}, "",
+                   engine::Color::White())
+            .SelfRef<engine::Image>();
     AddLabel(root, "Label", {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 64.0f}, {0.5f, 0.0f}, {0.0f, 12.0f}},
              {Style::NameFont, Style::Accept})
         .SetText("+" + std::to_string(game::AddItemButtonDisplay::AddedCount));
@@ -39,9 +40,9 @@ void BuildAddItemButton(engine::GameObject& root) {
 void AddAction(engine::GameObject& body, const std::string& name, const std::string& word, int column,
                std::function<void(game::DeveloperWindow&)> action, game::DeveloperWindow& window) {
     const float x = column == 0 ? 0.0f : ActionWidth + Style::CellSpacing;
-    engine::Button& button =
-        AddTextButton(body, name, {{0.0f, 0.0f}, {0.0f, 0.0f}, {ActionWidth, Style::ButtonHeight}, {0.0f, 0.0f}, {x, 0.0f}},
-                      column == 0 ? Style::Refuse : Style::Accept, word);
+    engine::Button& button = AddTextButton(
+        body, name, {{0.0f, 0.0f}, {0.0f, 0.0f}, {ActionWidth, Style::ButtonHeight}, {0.0f, 0.0f}, {x, 0.0f}},
+        column == 0 ? Style::Refuse : Style::Accept, word);
     button.onClick.AddListener([window = window.SelfRef<game::DeveloperWindow>(), action = std::move(action)] {
         if (game::DeveloperWindow* live = window.Get()) {
             action(*live);
@@ -62,9 +63,11 @@ Quillon::UI::UIPanel& BuildDeveloperWindow(engine::GameObject& canvas, const gam
     window.itemList = &items;
     window.addItemButtonTemplate = {"Add Item Button", BuildAddItemButton};
     window.addItemGrid = ArrangeCells(list.content, CellHeight).SelfRef<engine::GridLayoutGroup>();
-    AddAction(frame.body, "Clear Bag Button", "Clear Bag", 0, [](game::DeveloperWindow& live) { live.BagClear(); }, window);
-    AddAction(frame.body, "Complete Factories Button", "Finish Factories", 1,
-              [](game::DeveloperWindow& live) { live.CompleteFactories(); }, window);
+    AddAction(
+        frame.body, "Clear Bag Button", "Clear Bag", 0, [](game::DeveloperWindow& live) { live.BagClear(); }, window);
+    AddAction(
+        frame.body, "Complete Factories Button", "Finish Factories", 1,
+        [](game::DeveloperWindow& live) { live.CompleteFactories(); }, window);
     return frame.panel;
 }
 

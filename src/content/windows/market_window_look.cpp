@@ -32,7 +32,8 @@ engine::Image& AddIcon(engine::GameObject& row, const char* name, float left) {
 }
 
 engine::Text& AddCount(engine::GameObject& row, const char* name, float left) {
-    return AddLabel(row, name, OnItemsLine(left, CountWidth), {Style::NameFont, Style::Ink, engine::TextAnchor::MiddleLeft});
+    return AddLabel(row, name, OnItemsLine(left, CountWidth),
+                    {Style::NameFont, Style::Ink, engine::TextAnchor::MiddleLeft});
 }
 
 void BuildRow(engine::GameObject& row) {
@@ -52,13 +53,15 @@ void BuildRow(engine::GameObject& row) {
     display.outItemCount = AddCount(row, "Paid Count", x).SelfRef<engine::Text>();
 
     display.slider =
-        AddShareSlider(row, "Share Slider",
-                       {{0.0f, 0.5f}, {0.0f, 0.5f}, {SliderWidth, Style::ButtonHeight}, {0.0f, 0.5f}, {Left - 12.0f, SliderLine}})
+        AddShareSlider(
+            row, "Share Slider",
+            {{0.0f, 0.5f}, {0.0f, 0.5f}, {SliderWidth, Style::ButtonHeight}, {0.0f, 0.5f}, {Left - 12.0f, SliderLine}})
             .SelfRef<engine::Slider>();
     display.sellButton =
-        AddTextButton(row, "Sell Button",
-                      {{1.0f, 0.5f}, {1.0f, 0.5f}, {Style::ButtonWidth, Style::ButtonHeight}, {1.0f, 0.5f}, {-28.0f, 0.0f}},
-                      Style::Accept, "Sell")
+        AddTextButton(
+            row, "Sell Button",
+            {{1.0f, 0.5f}, {1.0f, 0.5f}, {Style::ButtonWidth, Style::ButtonHeight}, {1.0f, 0.5f}, {-28.0f, 0.0f}},
+            Style::Accept, "Sell")
             .SelfRef<engine::Button>();
 }
 

@@ -29,18 +29,20 @@ ElementPlace LinePlace(float left, float width, float fromTop, float height) {
 // The price on the buy button: the icon of the item it costs, and how many.
 void AddPrice(engine::Button& buy, game::UpgradeableValueDisplay& display) {
     engine::GameObject& button = buy.GetGameObject();
-    display.itemIcon = AddPicture(button, "Price Icon",
-                                  {{0.0f, 0.5f}, {0.0f, 0.5f}, {Style::IconSize, Style::IconSize}, {0.0f, 0.5f}, {44.0f, 0.0f}},
-                                  "", engine::Color::White())
-                           .SelfRef<engine::Image>();
+    display.itemIcon =
+        AddPicture(button, "Price Icon",
+                   {{0.0f, 0.5f}, {0.0f, 0.5f}, {Style::IconSize, Style::IconSize}, {0.0f, 0.5f}, {44.0f, 0.0f}}, "",
+                   engine::Color::White())
+            .SelfRef<engine::Image>();
     display.itemCountText =
         AddLabel(button, "Price", {{0.0f, 0.0f}, {1.0f, 1.0f}, {-150.0f, 0.0f}, {1.0f, 0.5f}, {-24.0f, 0.0f}},
                  {Style::ButtonFont, engine::Color::White(), engine::TextAnchor::MiddleCenter})
             .SelfRef<engine::Text>();
 }
 
-// What an unlocked row shows: its level, the value with the next level's gain, and the buy button or
-// the top-level mark.
+// What an unlocked row shows: its level, the value with the next level's gain, and the buy button.
+// At the top level the buy button goes and a gold mark covers the level, which is then left as it
+// was before the last level was bought.
 engine::GameObject& AddUnlocked(engine::GameObject& row, game::UpgradeableValueDisplay& display) {
     engine::GameObject& unlocked = AddElement(row, "Unlocked", FillParent).GetGameObject();
     display.levelText = AddLabel(unlocked, "Level", LinePlace(TextLeft, 150.0f, 104.0f, 70.0f),
@@ -53,8 +55,10 @@ engine::GameObject& AddUnlocked(engine::GameObject& row, game::UpgradeableValueD
     AddPrice(buy, display);
     display.upgradeButton = buy.GetGameObject().SelfRef();
 
-    engine::RectTransform& top = AddRoundedBox(unlocked, "Max Level", ButtonPlace(), Style::ButtonHeight * 0.5f, Style::Gold);
-    AddLabel(top.GetGameObject(), "Label", FillParent, {Style::ButtonFont, Style::Ink}).SetText("MAX");
+    constexpr float MarkHeight = 70.0f;
+    const ElementPlace overLevel = LinePlace(TextLeft - 8.0f, 150.0f, 104.0f, MarkHeight);
+    engine::RectTransform& top = AddRoundedBox(unlocked, "Max Level", overLevel, MarkHeight * 0.5f, Style::Gold);
+    AddLabel(top.GetGameObject(), "Label", FillParent, {Style::SmallFont, Style::Ink}).SetText("MAX");
     display.maxLevel = top.GetGameObject().SelfRef();
     return unlocked;
 }
@@ -75,10 +79,10 @@ engine::GameObject& AddLocked(engine::GameObject& row) {
 engine::GameObject& AddMissionHighlight(engine::GameObject& row) {
     engine::GameObject& highlight = AddElement(row, "Mission Highlight", FillParent).GetGameObject();
     AddPicture(highlight, "Frame", FillParent, "row frame", Style::Gold);
-    engine::Image& mark = AddPicture(
-        highlight, "Mission Mark",
-        {{1.0f, 0.5f}, {1.0f, 0.5f}, {MarkSize, MarkSize}, {0.5f, 0.5f}, {-ButtonRight - 8.0f, Style::ButtonHeight * 0.5f}},
-        "circle", Style::Gold);
+    const engine::Vector2 right{1.0f, 0.5f};
+    const engine::Vector2 buttonCorner{-ButtonRight - 8.0f, Style::ButtonHeight * 0.5f};
+    const ElementPlace markPlace{right, right, {MarkSize, MarkSize}, {0.5f, 0.5f}, buttonCorner};
+    engine::Image& mark = AddPicture(highlight, "Mission Mark", markPlace, "circle", Style::Gold);
     AddLabel(mark.GetGameObject(), "Star", FillParent, {Style::SmallFont, Style::Ink}).SetText("\u2605");
     return highlight;
 }

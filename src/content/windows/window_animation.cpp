@@ -1,6 +1,5 @@
 #include "content/windows/window_animation.h"
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -14,10 +13,10 @@ namespace content {
 
 namespace {
 
-constexpr float OpenSeconds = 0.22f;
+constexpr float OpenSeconds = 0.24f;
 constexpr float CloseSeconds = 0.16f;
-constexpr float OpenFrom = 0.86f;
-constexpr float CloseTo = 0.92f;
+// Never quite nothing, so that the window's space can always be turned back into the screen's.
+constexpr float Smallest = 0.3f;
 
 // An ease out that passes its end a little and settles back on it.
 float EaseOutBack(float t) {
@@ -26,24 +25,18 @@ float EaseOutBack(float t) {
     return 1.0f + (Overshoot + 1.0f) * u * u * u + Overshoot * u * u;
 }
 
-// The fade, on the root's canvas group, as the state plays; the clip moves the transform only.
-class Fade final : public engine::StateMachineBehaviour {
+// The window shows whole from the first frame of either animation, without fading: its rounded
+// backs are laid together from overlapping pieces, which a part opacity would show.
+class ShowWhole final : public engine::StateMachineBehaviour {
 public:
-    explicit Fade(bool in) : in(in) {}
-
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int) override {
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo&, int) override {
         if (auto* group = animator.GetGameObject().GetComponent<engine::CanvasGroup>()) {
-            const float t = std::clamp(stateInfo.NormalizedTime, 0.0f, 1.0f);
-            group->SetAlpha(in ? std::min(t * 1.5f, 1.0f) : 1.0f - t);
+            group->SetAlpha(1.0f);
         }
     }
-
-private:
-    bool in;
 };
 
-engine::AnimatorStateDefinition ScaleState(const std::string& name, float seconds, bool in,
-                                           std::function<float(float)> scale) {
+engine::AnimatorStateDefinition ScaleState(const std::string& name, float seconds, std::function<float(float)> scale) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->Name = name;
     clip->Length = seconds;
@@ -54,7 +47,7 @@ engine::AnimatorStateDefinition ScaleState(const std::string& name, float second
     engine::AnimatorStateDefinition state;
     state.Name = name;
     state.Clip = std::move(clip);
-    state.Behaviours.push_back([in] { return std::make_unique<Fade>(in); });
+    state.Behaviours.push_back([] { return std::make_unique<ShowWhole>(); });
     return state;
 }
 
@@ -74,10 +67,10 @@ std::shared_ptr<const engine::AnimatorController> MakeWindowAnimation() {
     layer.Name = "Base";
     layer.DefaultState = idle.Name;
     layer.States.push_back(std::move(idle));
-    layer.States.push_back(ScaleState(WindowOpenTrigger, OpenSeconds, true,
-                                      [](float t) { return OpenFrom + (1.0f - OpenFrom) * EaseOutBack(t); }));
+    layer.States.push_back(ScaleState(WindowOpenTrigger, OpenSeconds,
+                                      [](float t) { return Smallest + (1.0f - Smallest) * EaseOutBack(t); }));
     layer.States.push_back(
-        ScaleState(WindowCloseTrigger, CloseSeconds, false, [](float t) { return 1.0f - (1.0f - CloseTo) * t; }));
+        ScaleState(WindowCloseTrigger, CloseSeconds, [](float t) { return 1.0f - (1.0f - Smallest) * t * t; }));
     layer.AnyStateTransitions.push_back(OnTrigger(WindowOpenTrigger));
     layer.AnyStateTransitions.push_back(OnTrigger(WindowCloseTrigger));
 

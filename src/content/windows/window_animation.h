@@ -10,9 +10,9 @@ namespace content {
 inline constexpr const char* WindowOpenTrigger = "Open";
 inline constexpr const char* WindowCloseTrigger = "Close";
 
-// How every window opens and closes, on the animator of its root: opening grows it from a little
-// smaller with a slight overshoot as it fades in, closing shrinks it a little as it fades out. Its
-// canvas group carries the fade. Made once and shared by the windows.
+// How every window opens and closes, on the animator of its root: opening pops it up from small to
+// its size with a slight overshoot, closing shrinks it away; its canvas group shows it whole while
+// either plays. Made once and shared by the windows.
 [[nodiscard]] std::shared_ptr<const engine::AnimatorController> WindowAnimation();
 
 } // namespace content

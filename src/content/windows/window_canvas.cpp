@@ -25,9 +25,10 @@ namespace {
 using Style = WindowStyle;
 using Quillon::UI::UIPanel;
 
-// In canvas units, as the HUD's item bar measures them: the column starts below the bar.
-constexpr float SafeAreaTop = 72.0f;
-constexpr float BelowBar = 16.0f + 98.0f + 36.0f;
+// In canvas units. The column starts below the HUD's island banner, which stands with its middle at
+// this share of the screen's height and is 150 high, so that the banner never runs under the buttons.
+constexpr float BannerHeight = 0.8f;
+constexpr float BelowBanner = 75.0f + 30.0f;
 constexpr float HudButtonSize = 150.0f;
 constexpr float HudButtonSpacing = 24.0f;
 constexpr float EdgeMargin = 24.0f;
@@ -35,10 +36,10 @@ constexpr float EdgeMargin = 24.0f;
 constexpr int SortingOrder = 2;
 
 engine::GameObject& BuildButtonColumn(engine::GameObject& canvas) {
-    engine::GameObject& safeArea =
-        AddElement(canvas, "Safe Area", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -SafeAreaTop}, {0.5f, 0.0f}}).GetGameObject();
+    const engine::Vector2 belowBanner{1.0f, BannerHeight};
     engine::GameObject& column =
-        AddElement(safeArea, "HUD Buttons", {{1.0f, 1.0f}, {1.0f, 1.0f}, {HudButtonSize, 0.0f}, {1.0f, 1.0f}, {-EdgeMargin, -BelowBar}})
+        AddElement(canvas, "HUD Buttons",
+                   {belowBanner, belowBanner, {HudButtonSize, 0.0f}, {1.0f, 1.0f}, {-EdgeMargin, -BelowBanner}})
             .GetGameObject();
     auto& stack = column.AddComponent<engine::VerticalLayoutGroup>();
     stack.SetSpacing(HudButtonSpacing);
@@ -61,7 +62,8 @@ const ElementPlace& HudButtonPlace() {
     return place;
 }
 
-engine::Button& AddHudIconButton(engine::GameObject& column, const std::string& name, const char* sprite, UIPanel& panel) {
+engine::Button& AddHudIconButton(engine::GameObject& column, const std::string& name, const char* sprite,
+                                 UIPanel& panel) {
     return AddSwitchingButton(AddIconButton(column, name, HudButtonPlace(), Style::HudButtonBack, sprite), panel);
 }
 
@@ -75,18 +77,17 @@ void OneAtATime(const std::vector<engine::Ref<UIPanel>>& panels, engine::CanvasG
         }
     };
     for (const engine::Ref<UIPanel>& panel : panels) {
-        panel->OnOpening().AddListener([panels, showColumn, opening = panel.Get()] {
+        panel->OnOpening().AddListener([panels, showColumn, opening = panel] {
             showColumn(false);
             for (const engine::Ref<UIPanel>& other : panels) {
-                if (UIPanel* live = other.Get(); live != nullptr && live != opening && live->IsOpen()) {
+                if (UIPanel* live = other.Get(); live != nullptr && live != opening.Get() && live->IsOpen()) {
                     live->Close(0.0f);
                 }
             }
         });
         panel->OnClosed().AddListener([panels, showColumn] {
-            showColumn(std::ranges::none_of(panels, [](const engine::Ref<UIPanel>& other) {
-                return other.Get() != nullptr && other->IsOpen();
-            }));
+            showColumn(std::ranges::none_of(
+                panels, [](const engine::Ref<UIPanel>& other) { return other.Get() != nullptr && other->IsOpen(); }));
         });
     }
 }

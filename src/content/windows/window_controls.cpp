@@ -26,6 +26,12 @@ void ShrinkWhilePressed(engine::Selectable& control) {
     control.SetPressedScale(0.93f);
 }
 
+engine::Button& AddPressable(engine::GameObject& object) {
+    auto& button = object.AddComponent<engine::Button>();
+    ShrinkWhilePressed(button);
+    return button;
+}
+
 } // namespace
 
 engine::RectTransform& AddRoundedBox(engine::GameObject& parent, const std::string& name, const ElementPlace& place,
@@ -47,16 +53,20 @@ engine::RectTransform& AddRoundedBox(engine::GameObject& parent, const std::stri
     return box;
 }
 
-engine::Button& MakeButton(engine::GameObject& object, float shortSide, const engine::Color& color) {
-    AddRoundedBox(object, "Back", FillParent, shortSide * 0.5f, color, true);
-    auto& button = object.AddComponent<engine::Button>();
-    ShrinkWhilePressed(button);
-    return button;
+engine::Button& MakeButton(engine::GameObject& object, float cornerRadius, const engine::Color& color) {
+    AddRoundedBox(object, "Back", FillParent, cornerRadius, color, true);
+    return AddPressable(object);
 }
 
 engine::Button& AddButton(engine::GameObject& parent, const std::string& name, const ElementPlace& place,
                           const engine::Color& color) {
-    return MakeButton(AddElement(parent, name, place).GetGameObject(), std::min(place.size.x, place.size.y), color);
+    engine::GameObject& object = AddElement(parent, name, place).GetGameObject();
+    if (place.size.x != place.size.y) {
+        return MakeButton(object, std::min(place.size.x, place.size.y) * 0.5f, color);
+    }
+    // A round one is one disc, which may be see-through.
+    CatchPointer(AddPicture(object, "Back", FillParent, "circle", color).GetGameObject());
+    return AddPressable(object);
 }
 
 engine::Button& AddTextButton(engine::GameObject& parent, const std::string& name, const ElementPlace& place,
@@ -98,10 +108,12 @@ engine::Slider& AddShareSlider(engine::GameObject& parent, const std::string& na
     // track's ends less half a handle each: its area is that span, and it reaches back over the inset.
     engine::GameObject& fillArea =
         AddElement(object, "Fill Area", {{0.0f, 0.5f}, {1.0f, 0.5f}, {-HandleSize, TrackHeight}}).GetGameObject();
-    engine::RectTransform& fill = AddRoundedBox(fillArea, "Fill", {{0.0f, 0.0f}, {1.0f, 1.0f}, {inset, 0.0f}, {0.0f, 0.5f}, {-inset, 0.0f}},
-                                                TrackHeight * 0.5f, WindowStyle::Accept);
+    engine::RectTransform& fill =
+        AddRoundedBox(fillArea, "Fill", {{0.0f, 0.0f}, {1.0f, 1.0f}, {inset, 0.0f}, {0.0f, 0.5f}, {-inset, 0.0f}},
+                      TrackHeight * 0.5f, WindowStyle::Accept);
     engine::GameObject& slideArea =
-        AddElement(object, "Handle Slide Area", {{0.0f, 0.5f}, {1.0f, 0.5f}, {-HandleSize, HandleSize}}).GetGameObject();
+        AddElement(object, "Handle Slide Area", {{0.0f, 0.5f}, {1.0f, 0.5f}, {-HandleSize, HandleSize}})
+            .GetGameObject();
     engine::Image& handle = AddPicture(slideArea, "Handle", {{0.5f, 0.0f}, {0.5f, 1.0f}, {HandleSize, 0.0f}}, "circle",
                                        engine::Color::White());
     // A rim keeps the white handle plain on a light row.
@@ -109,7 +121,8 @@ engine::Slider& AddShareSlider(engine::GameObject& parent, const std::string& na
     auto& slider = object.AddComponent<engine::Slider>();
     slider.SetTransition(engine::SelectionTransition::None);
     slider.SetFillRect(fill.SelfRef<engine::RectTransform>());
-    slider.SetHandleRect(handle.GetGameObject().GetComponent<engine::RectTransform>()->SelfRef<engine::RectTransform>());
+    slider.SetHandleRect(
+        handle.GetGameObject().GetComponent<engine::RectTransform>()->SelfRef<engine::RectTransform>());
     return slider;
 }
 

@@ -18,11 +18,10 @@ namespace content {
 engine::RectTransform& AddRoundedBox(engine::GameObject& parent, const std::string& name, const ElementPlace& place,
                                      float radius, const engine::Color& color, bool catchesPointer = false);
 
-// Makes `object` a button `shortSide` high or wide whose ends are fully round, shrinking a little
-// while pressed.
-engine::Button& MakeButton(engine::GameObject& object, float shortSide, const engine::Color& color);
-// The same on a new child. Its name is what the autoplay bot looks for, so it says what the button
-// does ("Buy Button").
+// Makes `object` a button on a back rounded by `cornerRadius`, shrinking a little while pressed.
+engine::Button& MakeButton(engine::GameObject& object, float cornerRadius, const engine::Color& color);
+// A button on a new child, its ends fully round (a disc when it is square). Its name is what the
+// autoplay bot looks for, so it says what the button does ("Buy Button").
 engine::Button& AddButton(engine::GameObject& parent, const std::string& name, const ElementPlace& place,
                           const engine::Color& color);
 // The same with a white word across it.

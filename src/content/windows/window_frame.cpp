@@ -19,8 +19,8 @@ using Style = WindowStyle;
 // The whole room: stretched between the two bands, so that a taller phone gives the rows more room.
 ElementPlace WindowPlace(float height) {
     if (height <= 0.0f) {
-        return {{0.5f, 0.0f}, {0.5f, 1.0f}, {Style::Width, -(Style::Bottom + Style::Top)}, {0.5f, 0.5f},
-                {0.0f, (Style::Bottom - Style::Top) * 0.5f}};
+        const engine::Vector2 size{Style::Width, -(Style::Bottom + Style::Top)};
+        return {{0.5f, 0.0f}, {0.5f, 1.0f}, size, {0.5f, 0.5f}, {0.0f, (Style::Bottom - Style::Top) * 0.5f}};
     }
     return {{0.5f, 1.0f}, {0.5f, 1.0f}, {Style::Width, height}, {0.5f, 1.0f}, {0.0f, -Style::Top}};
 }
@@ -37,25 +37,23 @@ WindowFrame BuildWindowFrame(engine::GameObject& canvas, const std::string& name
     panel.SetCloseAnimationName(WindowCloseTrigger);
 
     AddRoundedBox(root, "Back", FillParent, Style::Radius, Style::Back, true);
-    AddLabel(root, "Title",
-             {{0.0f, 1.0f}, {1.0f, 1.0f}, {-2.0f * Style::CloseSize, Style::TitleHeight}, {0.5f, 1.0f}},
+    AddLabel(root, "Title", {{0.0f, 1.0f}, {1.0f, 1.0f}, {-2.0f * Style::CloseSize, Style::TitleHeight}, {0.5f, 1.0f}},
              {Style::TitleFont, engine::Color::White(), engine::TextAnchor::MiddleCenter})
         .SetText(title);
     const float closeInset = (Style::TitleHeight - Style::CloseSize) * 0.5f;
-    engine::Button& close = AddIconButton(root, "Close Button",
-                                          {{1.0f, 1.0f}, {1.0f, 1.0f}, {Style::CloseSize, Style::CloseSize},
-                                           {1.0f, 1.0f}, {-closeInset - 6.0f, -closeInset}},
-                                          Style::Refuse, "cross");
+    const engine::Vector2 corner{1.0f, 1.0f};
+    const ElementPlace closePlace{corner, corner, {Style::CloseSize, Style::CloseSize}, corner,
+                                  {-closeInset - 6.0f, -closeInset}};
+    engine::Button& close = AddIconButton(root, "Close Button", closePlace, Style::Refuse, "cross");
     close.onClick.AddListener([panel = panel.SelfRef<Quillon::UI::UIPanel>()] {
         if (Quillon::UI::UIPanel* live = panel.Get()) {
             live->Close(0.0f);
         }
     });
 
+    const engine::Vector2 inside{-2.0f * Style::Padding, -(Style::TitleHeight + Style::Padding)};
     engine::GameObject& body =
-        AddElement(root, "Body",
-                   {{0.0f, 0.0f}, {1.0f, 1.0f}, {-2.0f * Style::Padding, -(Style::TitleHeight + Style::Padding)},
-                    {0.5f, 0.0f}, {0.0f, Style::Padding}})
+        AddElement(root, "Body", {{0.0f, 0.0f}, {1.0f, 1.0f}, inside, {0.5f, 0.0f}, {0.0f, Style::Padding}})
             .GetGameObject();
     return {root, panel, body};
 }

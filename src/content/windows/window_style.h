@@ -11,7 +11,7 @@ struct WindowStyle {
     // The windows stand between the joystick's band along the bottom (800 high), which stays free for
     // walking away from a town hall or market, and the item bar along the top.
     static constexpr float Bottom = 830.0f;
-    static constexpr float Top = 230.0f;  // from the top of the screen
+    static constexpr float Top = 230.0f; // from the top of the screen
     static constexpr float Width = 1000.0f;
     static constexpr float Padding = 30.0f;
     static constexpr float TitleHeight = 150.0f;
