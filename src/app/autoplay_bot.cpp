@@ -3,8 +3,6 @@
 #include "app/bot_economy.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -289,11 +287,6 @@ AutoplayBot::Verdict AutoplayBot::Step(engine::SceneManager& scenes, engine::Eve
     LookForCutOffSpots();
     const BotGoal goal = ChooseBotGoal(view, memory);
     memory.Remember(view, goal);
-    if (std::getenv("BOTDEBUG") && static_cast<long>(now * 60) % 300 == 0) {
-        std::fprintf(stderr, "t=%.0f goal=%s at %.2f,%.2f player %.2f,%.2f markets=%zu sell=%zu buy=%zu\n", now,
-                     goal.Description().c_str(), goal.target.x, goal.target.z, view.player.x, view.player.z,
-                     view.markets.size(), view.sellButtons.size(), view.buyButtons.size());
-    }
     if (stick == nullptr || !view.hasPlayer) {
         reason = "there is no player to steer";
         return Verdict::SoftLocked;
