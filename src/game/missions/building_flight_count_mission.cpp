@@ -16,7 +16,9 @@ int BuildingFlightCountMission::GetCompletedCount(const MissionData& saved) {
 
 engine::Transform* BuildingFlightCountMission::GetFocusObject() const { return MissionTargets::TransformOf(building); }
 
-void BuildingFlightCountMission::AddTargetNeeds(MissionNeeds& needs) const { needs.BuildingKeys.push_back(BuildingKey); }
+void BuildingFlightCountMission::AddTargetNeeds(MissionNeeds& needs) const {
+    needs.BuildingKeys.push_back(BuildingKey);
+}
 
 BuildingController* BuildingFlightCountMission::FindTarget() {
     counter.Stop();

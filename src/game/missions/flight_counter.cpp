@@ -12,7 +12,8 @@ void FlightCounter::Listen(ItemReceiver& listened, Moment heard, const ItemType*
     const std::string onlyName = onlyItem != nullptr ? onlyItem->ItemName : std::string();
     const bool anyItem = onlyItem == nullptr;
     listenerId = ListenedEvent()->AddListener(
-        [this, onlyName, anyItem](ItemSender* /*sender*/, const ItemType& item, int count, engine::Component* /*value*/) {
+        [this, onlyName, anyItem](ItemSender* /*sender*/, const ItemType& item, int count,
+                                  engine::Component* /*value*/) {
             if (anyItem || item.ItemName == onlyName) {
                 pending += count;
             }

@@ -103,7 +103,8 @@ void MissionController::Init() {
         data.MissionIndex = 0;
         data.CompletedCount = 0;
     }
-    if (DevelopmentSettings::CreativeModeAllowed() && startMissionIndex > 0 && data.MissionIndex < startMissionIndex) {
+    const bool development = DevelopmentSettings::CreativeModeAllowed();
+    if (development && startMissionIndex > 0 && data.MissionIndex < startMissionIndex) {
         data.MissionIndex = startMissionIndex;
     }
     BeginMission();
@@ -116,14 +117,15 @@ void MissionController::BeginMission() {
     isFocusedMissionTarget = false;
     MissionData& data = CurrentMissionData();
     const std::size_t count = missionList != nullptr ? missionList->Missions.size() : 0;
+    const auto index = [&data] { return static_cast<std::size_t>(data.MissionIndex); };
     // A missing entry is an authoring fault; the list goes on after it.
-    while (static_cast<std::size_t>(data.MissionIndex) < count && !missionList->Missions[static_cast<std::size_t>(data.MissionIndex)]) {
+    while (index() < count && !missionList->Missions[index()]) {
         engine::Log::Error("missions: mission " + std::to_string(data.MissionIndex + 1) + " is missing; skipped");
         ++data.MissionIndex;
         data.CompletedCount = 0;
     }
     MissionDisplay* display = missionDisplay.Get();
-    if (static_cast<std::size_t>(data.MissionIndex) >= count) {
+    if (index() >= count) {
         if (display != nullptr) {
             display->GetGameObject().SetActive(false);
         }
@@ -132,7 +134,7 @@ void MissionController::BeginMission() {
         }
         return;
     }
-    MissionInfo& mission = *missionList->Missions[static_cast<std::size_t>(data.MissionIndex)];
+    MissionInfo& mission = *missionList->Missions[index()];
     currentMissionInfo = &mission;
     RunSwitches(mission, mission.beginMissionUnlockTiles, mission.beginMissionSetReadyBuildings,
                 mission.beginMissionSetNotReadyBuildings, mission.BeginCommands);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/missions/building_mission_info.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "game/market/market_building.h"
 #include "game/missions/building_stop_point_command.h"
 #include "game/missions/mission_scene.h"
@@ -258,6 +260,54 @@ TEST_F(MissionControllerTest, MissingTilesAndBuildingsAreLoggedAndTheMissionStil
     EXPECT_EQ(controller->CurrentMissionInfo(), &mission);
     EXPECT_FALSE(controller->IsCompleted());
     EXPECT_EQ(MissionPanel().State(), UIPanelState::Opened);
+}
+
+TEST_F(MissionControllerTest, ANegativeSavedIndexStartsAtTheFirstMissionAndAMissingEntryIsSkipped) {
+    test_support::LogCapture log;
+    missions.Missions.push_back(nullptr);
+    AddMission<game::BuildingMissionInfo>().BuildingKey = "Hut";
+    Launch(AtMission(-3, 7), [this] { AddBuilding("Hut", Vector3(0.0f)); });
+
+    EXPECT_EQ(controller->CurrentMissionInfo(), missions.Missions[1].get());
+    EXPECT_EQ(Saved().MissionIndex, 1);
+    EXPECT_EQ(Saved().CompletedCount, 0);
+    EXPECT_EQ(Text(display->headerText), "Mission 2");
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, {"-3"}));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, {"mission 1 is missing"}));
+}
+
+TEST_F(MissionControllerTest, TheCompletionSoundPlaysUnlessTheMissionSilencesItAndTheRewardSoundWithTheNext) {
+    auto clip = std::make_shared<const engine::AudioClip>("chime", std::vector<float>(4410, 0.1f));
+    for (const bool silenced : {false, true}) {
+        SCOPED_TRACE(silenced);
+        runtime.reset();
+        store.Store().DeleteAll();
+        missions.Missions.clear();
+        AddMission<game::BuildingMissionInfo>().BuildingKey = "Hut";
+        missions.Missions.back()->disableCompletedSound = silenced;
+        AddMission<game::BuildingMissionInfo>().BuildingKey = "Mill";
+        game::GameData record;
+        record.WorldData.CompletedBuildingList = {"Hut"};
+        engine::AudioSource* completedSound = nullptr;
+        engine::AudioSource* rewardSound = nullptr;
+        Launch(std::move(record), [&] {
+            AddBuilding("Hut", Vector3(0.0f));
+            AddBuilding("Mill", Vector3(0.0f));
+            completedSound = &worldRoot->AddComponent<engine::AudioSource>();
+            rewardSound = &worldRoot->AddComponent<engine::AudioSource>();
+        });
+        completedSound->SetClip(clip);
+        rewardSound->SetClip(clip);
+        controller->completedSound = completedSound->SelfRef<engine::AudioSource>();
+        controller->getRewardSound = rewardSound->SelfRef<engine::AudioSource>();
+        ASSERT_TRUE(StepUntilRunning());
+        ASSERT_TRUE(controller->IsCompleted());
+        EXPECT_EQ(completedSound->IsPlaying(), !silenced);
+        EXPECT_FALSE(rewardSound->IsPlaying());
+        completedSound->Stop();
+        ASSERT_TRUE(Continue());
+        EXPECT_TRUE(rewardSound->IsPlaying());
+    }
 }
 
 } // namespace

@@ -209,7 +209,9 @@ struct MissionScene {
     void Finish(game::TileController& tile) { tiles_test::TileScene::Deliver(tile, wood, 1); }
 
     [[nodiscard]] game::MissionData& Saved() { return owner->Data()->WorldData.Mission; }
-    [[nodiscard]] std::string StoredText() { return store.Store().GetString(game::GameDataController::DefaultDataName); }
+    [[nodiscard]] std::string StoredText() {
+        return store.Store().GetString(game::GameDataController::DefaultDataName);
+    }
     [[nodiscard]] Quillon::UI::UIPanel& MissionPanel() const { return *display->Panel(); }
     [[nodiscard]] Quillon::UI::UIPanel& CompletedPanel() const { return *completedDisplay->Panel(); }
     [[nodiscard]] bool ArrowShown() const { return arrow->GetGameObject().ActiveSelf(); }

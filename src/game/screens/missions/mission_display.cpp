@@ -24,7 +24,8 @@ void MissionDisplay::OnDestroy() {
 
 void MissionDisplay::Init() {
     MissionController* controller = MissionController::Instance();
-    missionController = controller != nullptr ? controller->SelfRef<MissionController>() : engine::Ref<MissionController>();
+    missionController =
+        controller != nullptr ? controller->SelfRef<MissionController>() : engine::Ref<MissionController>();
     const MissionInfo* mission = controller != nullptr ? controller->CurrentMissionInfo() : nullptr;
     if (mission == nullptr) {
         return;
