@@ -10,6 +10,8 @@
 #include "game/missions/fragile_object_mission.h"
 #include "game/missions/get_on_the_boat_mission.h"
 #include "game/missions/mission_scene.h"
+#include "game/missions/sell_item_mission.h"
+#include "game/market/market_building.h"
 #include "game/missions/unlock_tile_mission_info.h"
 #include "game/missions/unlock_tiles_mission.h"
 #include "game/missions/upgrade_upgrable_value_mission.h"
@@ -147,6 +149,31 @@ TEST_F(MissionKindsTest, AFactoryOutputMissionCountsOnlyTheOutputItemReachingThe
     playerReceiver->OnReceiveStart(nullptr, samePlank, 1, nullptr);
     Step();
     EXPECT_TRUE(controller->IsCompleted()) << "matched by name";
+}
+
+TEST_F(MissionKindsTest, ASellingMissionCountsEveryUnitThatLandsAtTheMarketWhateverItsKind) {
+    auto& mission = AddMission<game::SellItemMission>(4);
+    mission.BuildingKey = "Market";
+    mission.TakeItemType = &wood;
+    game::ItemReceiver* receiver = nullptr;
+    Launch({}, [&] {
+        engine::GameObject& market = AddBuilding("Market", Vector3(0.0f, 0.0f, 12.0f)).GetGameObject();
+        receiver = &market.AddComponent<game::ItemReceiver>();
+        market.AddComponent<game::MarketBuilding>().itemReceiver = receiver->SelfRef<game::ItemReceiver>();
+    });
+    Run();
+    ExpectNear(ArrowPosition(), PointOf("Market", 0));
+
+    receiver->OnReceiveStart(nullptr, wood, 3, nullptr);
+    Step();
+    EXPECT_EQ(Saved().CompletedCount, 0) << "counted on landing";
+    receiver->OnReceiveEnd(nullptr, wood, 3, nullptr);
+    Step();
+    EXPECT_EQ(Saved().CompletedCount, 3);
+    receiver->OnReceiveEnd(nullptr, plank, 1, nullptr);
+    Step();
+    EXPECT_TRUE(controller->IsCompleted()) << "another kind counts too";
+    EXPECT_FALSE(ArrowShown());
 }
 
 TEST_F(MissionKindsTest, AGatheringMissionCountsTheBagAndPointsAtTheNearestReachableStandingObject) {
