@@ -105,7 +105,9 @@ void MissionController::Init() {
     }
     const bool development = DevelopmentSettings::CreativeModeAllowed();
     if (development && startMissionIndex > 0 && data.MissionIndex < startMissionIndex) {
+        // The saved progress was toward another mission.
         data.MissionIndex = startMissionIndex;
+        data.CompletedCount = 0;
     }
     BeginMission();
     if (const CharacterController* player = CharacterController::Instance()) {

@@ -262,6 +262,24 @@ TEST_F(MissionControllerTest, MissingTilesAndBuildingsAreLoggedAndTheMissionStil
     EXPECT_EQ(MissionPanel().State(), UIPanelState::Opened);
 }
 
+TEST_F(MissionControllerTest, TheDevelopmentStartIndexMovesAheadOnlyWhereDevelopmentSettingsAllowIt) {
+    for (const bool allowed : {false, true}) {
+        SCOPED_TRACE(allowed);
+        test_support::ScopedEnv development("ISLEWRIGHT_CREATIVE", allowed ? std::optional<std::string>("1")
+                                                                           : std::nullopt);
+        runtime.reset();
+        store.Store().DeleteAll();
+        missions.Missions.clear();
+        for (const char* key : {"Hut", "Mill", "Dock"}) {
+            AddMission<game::BuildingMissionInfo>().BuildingKey = key;
+        }
+        startMissionIndex = 2;
+        Launch(AtMission(1, 1), [this] { AddBuilding("Hut", Vector3(0.0f)); });
+        EXPECT_EQ(Saved().MissionIndex, allowed ? 2 : 1);
+        EXPECT_EQ(Saved().CompletedCount, allowed ? 0 : 1);
+    }
+}
+
 TEST_F(MissionControllerTest, ANegativeSavedIndexStartsAtTheFirstMissionAndAMissingEntryIsSkipped) {
     test_support::LogCapture log;
     missions.Missions.push_back(nullptr);

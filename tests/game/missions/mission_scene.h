@@ -124,6 +124,7 @@ struct MissionScene {
         }
         controller = &Make("Missions").AddComponent<game::MissionController>();
         controller->missionList = &missions;
+        controller->startMissionIndex = startMissionIndex;
         controller->missionDisplay = display->SelfRef<game::MissionDisplay>();
         controller->missionCompletedDisplay = completedDisplay->SelfRef<game::MissionCompletedDisplay>();
         controller->endGamePanel = endGamePanel->SelfRef<Quillon::UI::UIPanel>();
@@ -225,6 +226,7 @@ struct MissionScene {
     game::ItemList itemList{{&wood, &plank}};
     game::MissionList missions;
     bool creative = false;
+    int startMissionIndex = 0;
 
     test_support::ScopedPreferenceStore store;
     engine::RecordingAnalytics* analytics = nullptr;
