@@ -20,6 +20,7 @@
 #include "app/save_report.h"
 #include "app/screenshot.h"
 #include "content/game_scene.h"
+#include "content/loader_scene.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/application.h"
@@ -83,6 +84,7 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
         loop.renderer.Render(loop.runtime, lastDrawable, &overlay, &notice);
     });
     FrameClock clock;
+    bool gameShown = false;
     int frame = 0;
     while (!loop.run.frames || frame < *loop.run.frames) {
         const float wallSeconds = clock.Tick();
@@ -103,7 +105,14 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
             if (platform.QuitRequested() || engine::Application::IsQuitting()) {
                 break;
             }
-            if (botPlaying) {
+            const bool inGame = loop.runtime.Scenes().ActiveScene().Name() == content::GameSceneName;
+            if (inGame && !gameShown) {
+                gameShown = true;
+                engine::Log::Info("game scene shown " + std::to_string(std::lround(MillisecondsSince(loop.started))) +
+                                  " ms after start");
+            }
+            // The bot waits for the game scene: the loading screen has no player to steer.
+            if (botPlaying && inGame) {
                 // Once the bot stops, the window stays open on the game as it left it.
                 botPlaying = bot.Step(loop.runtime.Scenes()) == AutoplayBot::Verdict::Playing;
                 if (!botPlaying) {
@@ -163,8 +172,7 @@ int RunWindowed(const WindowedRun& run, std::ostream& out) {
     {
         engine::Runtime runtime;
         runtime.Service<engine::AudioSystem>().SetBackend(engine::SdlAudioBackend::OpenOrSilent());
-        content::RegisterGameScenes(runtime.Scenes(), *design);
-        if (!runtime.Scenes().LoadScene(content::GameSceneName)) {
+        if (!content::BeginGame(runtime.Scenes(), *design, content::LoaderPassage::ThroughLoadingScreen)) {
             StopGame();
             return 1;
         }
