@@ -17,7 +17,7 @@ namespace content {
 class LoaderSceneProgressBar : public engine::Behaviour {
 public:
     // Seconds an empty fill takes to become full.
-    static constexpr float FillSeconds = 0.25f;
+    static constexpr float FillSeconds = 0.15f;
 
     // Set in the template: the loader whose progress this shows, its panel, and the filled image.
     engine::Ref<Quillon::UI::SceneLoader> loader;
