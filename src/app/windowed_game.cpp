@@ -70,8 +70,14 @@ double MillisecondsSince(std::uint64_t counter) {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Runs frames until the window closes or the frame count is reached; returns the frames run.
-int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
+struct FramesRun {
+    int frames = 0;
+    // Whether the game scene came in behind the loading screen.
+    bool reachedGame = false;
+};
+
+// Runs frames until the window closes or the frame count is reached.
+FramesRun RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
     PlatformEvents platform(loop.runtime.Service<engine::EventSystem>());
     engine::CanvasRegistry& canvases = loop.runtime.Service<engine::CanvasRegistry>();
     KeyboardSteering steering;
@@ -84,8 +90,8 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
         loop.renderer.Render(loop.runtime, lastDrawable, &overlay, &notice);
     });
     FrameClock clock;
-    bool gameShown = false;
-    int frame = 0;
+    FramesRun played;
+    int& frame = played.frames;
     while (!loop.run.frames || frame < *loop.run.frames) {
         const float wallSeconds = clock.Tick();
         const engine::Vector2 windowSize = loop.window.Size();
@@ -106,8 +112,8 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
                 break;
             }
             const bool inGame = loop.runtime.Scenes().ActiveScene().Name() == content::GameSceneName;
-            if (inGame && !gameShown) {
-                gameShown = true;
+            if (inGame && !played.reachedGame) {
+                played.reachedGame = true;
                 engine::Log::Info("game scene shown " + std::to_string(std::lround(MillisecondsSince(loop.started))) +
                                   " ms after start");
             }
@@ -139,7 +145,7 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
         }
     }
     loop.runtime.RemovePhaseHook(hook);
-    return frame;
+    return played;
 }
 
 } // namespace
@@ -167,7 +173,7 @@ int RunWindowed(const WindowedRun& run, std::ostream& out) {
         StopGame();
         return 1;
     }
-    int frames = 0;
+    FramesRun played;
     int status = 0;
     {
         engine::Runtime runtime;
@@ -177,7 +183,7 @@ int RunWindowed(const WindowedRun& run, std::ostream& out) {
             return 1;
         }
         engine::Vector2 drawable{0.0f};
-        frames = RunFrames({*window, *renderer, runtime, run, started}, drawable);
+        played = RunFrames({*window, *renderer, runtime, run, started}, drawable);
         if (run.screenshot && !SaveScreenshot(window->Gl(), static_cast<int>(drawable.x), static_cast<int>(drawable.y),
                                               *run.screenshot, error)) {
             std::cerr << "islewright: " << error << '\n';
@@ -189,12 +195,15 @@ int RunWindowed(const WindowedRun& run, std::ostream& out) {
             engine::Application::Quit();
         }
     }
-    out << "rendered " << frames << " frames";
+    out << "rendered " << played.frames << " frames";
     if (run.screenshot && status == 0) {
         out << "; the last is in " << run.screenshot->string();
     }
     out << "; ";
-    if (!ReportSave(out)) {
+    if (!played.reachedGame) {
+        // Closed on the loading screen: no record was read, so none was written and the last save stands.
+        out << "closed before the game came in; nothing was saved\n";
+    } else if (!ReportSave(out)) {
         status = 1;
     }
     StopGame();

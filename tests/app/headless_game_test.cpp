@@ -117,6 +117,21 @@ TEST_F(HeadlessGame, AFailedSaveSaysWhyAndFailsTheRun) {
     EXPECT_EQ(test_support::ReadFile(data / "a-file"), "not a folder");
 }
 
+// The window closed while the loading screen still shows: the game's record was never read, so the
+// save on disk stays as it was and the run says that nothing was saved.
+TEST_F(HeadlessGame, AWindowClosedOnTheLoadingScreenLeavesTheSaveAlone) {
+    {
+        engine::PreferenceStore earlier(data / "prefs.json");
+        earlier.SetString("GameData", R"({"WorldData":{"CurrentIslandIndex":1}})");
+        ASSERT_TRUE(earlier.Save());
+    }
+    const std::string before = test_support::ReadFile(data / "prefs.json");
+    const RunResult run = RunGame("--frames 2", data.Path(), "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(run.status, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("nothing was saved"), std::string::npos) << run.output;
+    EXPECT_EQ(test_support::ReadFile(data / "prefs.json"), before);
+}
+
 TEST_F(HeadlessGame, ASecondGameOnTheSameFolderIsRefusedAndTouchesNothing) {
     // This test stands in for the first game, which holds the folder while it runs.
     engine::PreferenceStore first(data / "prefs.json");
