@@ -1,10 +1,12 @@
 // Start to first frame of the windowed game, through SDL's offscreen driver (Mesa's software GL):
-// design data, window and context, renderer (shaders, font atlas, sprites), the game scene and its
-// first frame, as the game's own log line measures it. Run with the font atlas cache in the data
-// folder (a second start) and without it (a first start, which bakes the font).
+// design data, window and context, renderer (shaders, font atlas, sprites), the loader scene and its
+// first frame, the loading screen, as the game's own log line measures it ("first frame ms"). Then on
+// to the first frame of the game scene ("game scene ms"): the loading screen's second of game time at
+// fixed frames drawn as fast as the renderer goes, and the game scene built behind it. Run with the font
+// atlas cache in the data folder (a second start) and without it (a first start, which bakes the font).
 //
 // Start to first simulated frame without a window, as the headless game starts: design data, the save
-// read from disk, the game scene built from it and its first frame.
+// read from disk, the loader scene and at once the game scene built from it, and its first frame.
 //
 // Both also start from a save that has every tile and building of the default islands completed ("end
 // save"), the largest world the content makes; the windowed game does so with the font atlas cache.
@@ -22,7 +24,7 @@
 #include "app/windowed_game.h"
 #include "content/content_folder.h"
 #include "content/design_data_loader.h"
-#include "content/game_scene.h"
+#include "content/loader_scene.h"
 #include "content/island_loader.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -34,6 +36,9 @@
 namespace {
 
 constexpr std::string_view FirstFrameLine = "first frame shown ";
+constexpr std::string_view GameSceneLine = "game scene shown ";
+// Enough fixed frames for the loading screen to open, wait its second and bring the game scene in.
+constexpr int FramesIntoTheGame = 90;
 
 // The record of a player who has finished the default islands: every tile that is not there from the
 // start and every building completed, standing on the last island.
@@ -129,15 +134,19 @@ void BM_StartToFirstFrame(benchmark::State& state) {
         return;
     }
     double firstFrameMilliseconds = 0.0;
+    double gameSceneMilliseconds = 0.0;
     const int sink = engine::Log::AddSink([&](engine::LogLevel, std::string_view line) {
         if (line.starts_with(FirstFrameLine)) {
             firstFrameMilliseconds += std::stod(std::string(line.substr(FirstFrameLine.size())));
+        } else if (line.starts_with(GameSceneLine)) {
+            gameSceneMilliseconds += std::stod(std::string(line.substr(GameSceneLine.size())));
         }
     });
     std::ostringstream out;
     // The first start writes the cache that a cached run reads.
-    app::RunWindowed({.frames = 2, .screenshot = {}}, out);
+    app::RunWindowed({.frames = FramesIntoTheGame, .screenshot = {}}, out);
     firstFrameMilliseconds = 0.0;
+    gameSceneMilliseconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         folder.WriteSave();
@@ -145,13 +154,14 @@ void BM_StartToFirstFrame(benchmark::State& state) {
             std::filesystem::remove(folder.Path() / app::FontAtlasCacheName);
         }
         state.ResumeTiming();
-        if (app::RunWindowed({.frames = 2, .screenshot = {}}, out) != 0) {
+        if (app::RunWindowed({.frames = FramesIntoTheGame, .screenshot = {}}, out) != 0) {
             state.SkipWithError("the windowed game did not run");
             break;
         }
     }
     engine::Log::RemoveSink(sink);
     state.counters["first frame ms"] = firstFrameMilliseconds / static_cast<double>(state.iterations());
+    state.counters["game scene ms"] = gameSceneMilliseconds / static_cast<double>(state.iterations());
     folder.CountCompletions(state);
 }
 BENCHMARK(BM_StartToFirstFrame)
@@ -179,8 +189,7 @@ void BM_StartToFirstSimulatedFrame(benchmark::State& state) {
             break;
         }
         std::optional<engine::Runtime> runtime(std::in_place);
-        content::RegisterGameScenes(runtime->Scenes(), *design);
-        if (!runtime->Scenes().LoadScene(content::GameSceneName)) {
+        if (!content::BeginGame(runtime->Scenes(), *design, content::LoaderPassage::AtOnce)) {
             state.SkipWithError("the game scene did not load");
             break;
         }

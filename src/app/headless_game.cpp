@@ -5,7 +5,7 @@
 #include "app/game_startup.h"
 #include "app/game_status.h"
 #include "app/save_report.h"
-#include "content/game_scene.h"
+#include "content/loader_scene.h"
 #include "engine/core/application.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
@@ -72,8 +72,9 @@ int RunHeadless(const HeadlessRun& run, std::ostream& out) {
     int status = 0;
     {
         engine::Runtime runtime;
-        content::RegisterGameScenes(runtime.Scenes(), *design);
-        if (!runtime.Scenes().LoadScene(content::GameSceneName)) {
+        // Straight into the game scene: no one sees a loading screen here, and the bot and the status
+        // lines count the game's frames from the first.
+        if (!content::BeginGame(runtime.Scenes(), *design, content::LoaderPassage::AtOnce)) {
             return 1;
         }
         status = RunFrames(runtime, run, out);

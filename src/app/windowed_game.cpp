@@ -20,6 +20,7 @@
 #include "app/save_report.h"
 #include "app/screenshot.h"
 #include "content/game_scene.h"
+#include "content/loader_scene.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/application.h"
@@ -69,8 +70,14 @@ double MillisecondsSince(std::uint64_t counter) {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Runs frames until the window closes or the frame count is reached; returns the frames run.
-int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
+struct FramesRun {
+    int frames = 0;
+    // Whether the game scene came in behind the loading screen.
+    bool reachedGame = false;
+};
+
+// Runs frames until the window closes or the frame count is reached.
+FramesRun RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
     PlatformEvents platform(loop.runtime.Service<engine::EventSystem>());
     engine::CanvasRegistry& canvases = loop.runtime.Service<engine::CanvasRegistry>();
     KeyboardSteering steering;
@@ -83,7 +90,8 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
         loop.renderer.Render(loop.runtime, lastDrawable, &overlay, &notice);
     });
     FrameClock clock;
-    int frame = 0;
+    FramesRun played;
+    int& frame = played.frames;
     while (!loop.run.frames || frame < *loop.run.frames) {
         const float wallSeconds = clock.Tick();
         const engine::Vector2 windowSize = loop.window.Size();
@@ -103,7 +111,14 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
             if (platform.QuitRequested() || engine::Application::IsQuitting()) {
                 break;
             }
-            if (botPlaying) {
+            const bool inGame = loop.runtime.Scenes().ActiveScene().Name() == content::GameSceneName;
+            if (inGame && !played.reachedGame) {
+                played.reachedGame = true;
+                engine::Log::Info("game scene shown " + std::to_string(std::lround(MillisecondsSince(loop.started))) +
+                                  " ms after start");
+            }
+            // The bot waits for the game scene: the loading screen has no player to steer.
+            if (botPlaying && inGame) {
                 // Once the bot stops, the window stays open on the game as it left it.
                 botPlaying = bot.Step(loop.runtime.Scenes(), &loop.runtime.Service<engine::EventSystem>()) == AutoplayBot::Verdict::Playing;
                 if (!botPlaying) {
@@ -130,7 +145,7 @@ int RunFrames(const Loop& loop, engine::Vector2& lastDrawable) {
         }
     }
     loop.runtime.RemovePhaseHook(hook);
-    return frame;
+    return played;
 }
 
 } // namespace
@@ -158,18 +173,17 @@ int RunWindowed(const WindowedRun& run, std::ostream& out) {
         StopGame();
         return 1;
     }
-    int frames = 0;
+    FramesRun played;
     int status = 0;
     {
         engine::Runtime runtime;
         runtime.Service<engine::AudioSystem>().SetBackend(engine::SdlAudioBackend::OpenOrSilent());
-        content::RegisterGameScenes(runtime.Scenes(), *design);
-        if (!runtime.Scenes().LoadScene(content::GameSceneName)) {
+        if (!content::BeginGame(runtime.Scenes(), *design, content::LoaderPassage::ThroughLoadingScreen)) {
             StopGame();
             return 1;
         }
         engine::Vector2 drawable{0.0f};
-        frames = RunFrames({*window, *renderer, runtime, run, started}, drawable);
+        played = RunFrames({*window, *renderer, runtime, run, started}, drawable);
         if (run.screenshot && !SaveScreenshot(window->Gl(), static_cast<int>(drawable.x), static_cast<int>(drawable.y),
                                               *run.screenshot, error)) {
             std::cerr << "islewright: " << error << '\n';
@@ -181,12 +195,15 @@ int RunWindowed(const WindowedRun& run, std::ostream& out) {
             engine::Application::Quit();
         }
     }
-    out << "rendered " << frames << " frames";
+    out << "rendered " << played.frames << " frames";
     if (run.screenshot && status == 0) {
         out << "; the last is in " << run.screenshot->string();
     }
     out << "; ";
-    if (!ReportSave(out)) {
+    if (!played.reachedGame) {
+        // Closed on the loading screen: no record was read, so none was written and the last save stands.
+        out << "closed before the game came in; nothing was saved\n";
+    } else if (!ReportSave(out)) {
         status = 1;
     }
     StopGame();

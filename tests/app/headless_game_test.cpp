@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_process.h"
+#include "engine/platform/date_time.h"
 #include "engine/platform/preference_store.h"
 #include "game/data/game_data_json.h"
 #include "support/test_support.h"
@@ -59,6 +60,18 @@ TEST_F(HeadlessGame, ASecondRunLoadsWhatTheFirstSaved) {
     EXPECT_EQ(game::GameDataFromJson(store.GetString("GameData")).Data.WorldData.CurrentIslandIndex, 1);
 }
 
+// Each run ends by leaving the game, which leaves the daily reminder on the device; the next run takes
+// it away as it starts and leaves a fresh one, so there is never more than one.
+TEST_F(HeadlessGame, EachRunLeavesOneDailyReminderBehind) {
+    for (int run = 1; run <= 2; ++run) {
+        ASSERT_EQ(RunGame("--headless --frames 2", data.Path()).status, 0);
+        const nlohmann::json device = nlohmann::json::parse(test_support::ReadFile(data / "notifications.json"));
+        ASSERT_EQ(device["scheduled"].size(), 1u) << "after run " << run << ": " << device.dump();
+        EXPECT_EQ(device["scheduled"][0]["title"], "Help me!");
+        EXPECT_EQ(device["scheduled"][0]["repeatInterval"], engine::DateTime::TicksPerDay);
+    }
+}
+
 TEST_F(HeadlessGame, DemoWalkSteersThePlayerByTheScriptedJoystickAndSavesNothing) {
     const RunResult run = RunGame("--headless --demo-walk --frames 300", data.Path());
     ASSERT_EQ(run.status, 0) << run.output;
@@ -90,7 +103,8 @@ TEST_F(HeadlessGame, AFailedSaveSaysWhyAndFailsTheRun) {
         cases.push_back({"the data folder is read-only", data / "read-only", "", "Permission denied"});
     }
     for (const Case& failure : cases) {
-        for (const std::string arguments : {"--headless --frames 2", "--frames 2"}) {
+        // The windowed run goes on past its loading screen, into the game scene, which has a record to save.
+        for (const std::string arguments : {"--headless --frames 2", "--frames 100"}) {
             SCOPED_TRACE(failure.name + ", " + arguments);
             const RunResult run =
                 RunGame(arguments, failure.dataDir, failure.environment + " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
@@ -101,6 +115,21 @@ TEST_F(HeadlessGame, AFailedSaveSaysWhyAndFailsTheRun) {
         }
     }
     EXPECT_EQ(test_support::ReadFile(data / "a-file"), "not a folder");
+}
+
+// The window closed while the loading screen still shows: the game's record was never read, so the
+// save on disk stays as it was and the run says that nothing was saved.
+TEST_F(HeadlessGame, AWindowClosedOnTheLoadingScreenLeavesTheSaveAlone) {
+    {
+        engine::PreferenceStore earlier(data / "prefs.json");
+        earlier.SetString("GameData", R"({"WorldData":{"CurrentIslandIndex":1}})");
+        ASSERT_TRUE(earlier.Save());
+    }
+    const std::string before = test_support::ReadFile(data / "prefs.json");
+    const RunResult run = RunGame("--frames 2", data.Path(), "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    EXPECT_EQ(run.status, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("nothing was saved"), std::string::npos) << run.output;
+    EXPECT_EQ(test_support::ReadFile(data / "prefs.json"), before);
 }
 
 TEST_F(HeadlessGame, ASecondGameOnTheSameFolderIsRefusedAndTouchesNothing) {

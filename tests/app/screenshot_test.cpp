@@ -52,10 +52,10 @@ protected:
 TEST_F(Screenshot, TheWindowedGameRendersTheIslandAndSavesAPicture) {
     const std::filesystem::path file = data / "island.png";
     const app_test::RunResult run =
-        app_test::RunGame("--frames 20 --screenshot '" + file.string() + "'", data.Path(),
+        app_test::RunGame("--frames 120 --screenshot '" + file.string() + "'", data.Path(),
                           "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("rendered 20 frames"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("rendered 120 frames"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(data / "prefs.json")) << "closing saves the game";
 
     const Picture picture(file);
@@ -83,6 +83,37 @@ TEST_F(Screenshot, TheWindowedGameRendersTheIslandAndSavesAPicture) {
     EXPECT_GT(middle[1], middle[2]) << "grass under the player";
 }
 
+// Early in the start the loading screen covers the window: the sea's colour, the game's name in white
+// above the middle and the empty bar below it.
+TEST_F(Screenshot, TheStartShowsTheLoadingScreen) {
+    const std::filesystem::path file = data / "loading.png";
+    const app_test::RunResult run = app_test::RunGame("--frames 45 --screenshot '" + file.string() + "'", data.Path(),
+                                                      "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Picture picture(file);
+    ASSERT_TRUE(picture.Loaded());
+    auto near = [](const unsigned char* p, int r, int g, int b) {
+        return std::abs(p[0] - r) < 12 && std::abs(p[1] - g) < 12 && std::abs(p[2] - b) < 12;
+    };
+    int sea = 0;
+    int total = 0;
+    int titleWhite = 0;
+    int barBack = 0;
+    for (int y = 0; y < picture.Height(); y += 2) {
+        for (int x = 0; x < picture.Width(); x += 2) {
+            const unsigned char* p = picture.At(x, y);
+            sea += near(p, 23, 107, 158) ? 1 : 0;
+            const bool white = p[0] > 220 && p[1] > 220 && p[2] > 220;
+            titleWhite += white && y > picture.Height() * 3 / 10 && y < picture.Height() / 2 ? 1 : 0;
+            barBack += near(p, 10, 51, 82) && y > picture.Height() / 2 ? 1 : 0;
+            ++total;
+        }
+    }
+    EXPECT_GT(sea, total * 3 / 4) << "the screen's background fills the window";
+    EXPECT_GT(titleWhite, 300) << "the name shows above the middle";
+    EXPECT_GT(barBack, 500) << "the bar shows below the middle";
+}
+
 TEST_F(Screenshot, TheOpenGlEsPathRendersTheSameIsland) {
     const struct {
         const char* setting;
@@ -92,7 +123,7 @@ TEST_F(Screenshot, TheOpenGlEsPathRendersTheSameIsland) {
         const test_support::TempFolder folder;
         const std::filesystem::path picture = data / (std::string(run.setting) + ".png");
         const app_test::RunResult result =
-            app_test::RunGame("--frames 20 --screenshot '" + picture.string() + "'", folder.Path(),
+            app_test::RunGame("--frames 120 --screenshot '" + picture.string() + "'", folder.Path(),
                               std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ISLEWRIGHT_GL=") +
                                   run.setting);
         ASSERT_EQ(result.status, 0) << run.setting;
