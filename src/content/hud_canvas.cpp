@@ -2,6 +2,7 @@
 
 #include "content/floating_info_animation.h"
 #include "content/hud_elements.h"
+#include "content/shrink_to_fit_width.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template.h"
 #include "engine/ui/canvas.h"
@@ -82,6 +83,7 @@ void BuildItemBar(engine::GameObject& safeArea) {
     row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
     // Grows from its pivot, the middle of its top edge, so the bar stays centred as counters come.
     row.SetFitToContent(true, false);
+    bar.GetGameObject().AddComponent<ShrinkToFitWidth>().margin = BarMargin;
     bar.GetGameObject().AddComponent<game::ItemDisplays>().displayTemplate = CounterTemplate();
 }
 

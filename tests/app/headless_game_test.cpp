@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -143,6 +144,85 @@ TEST_F(HeadlessGame, ASecondGameOnTheSameFolderIsRefusedAndTouchesNothing) {
     EXPECT_EQ(second.status, 1) << second.output << second.errors;
     EXPECT_NE(second.errors.find("another game is using " + data.Path().string()), std::string::npos) << second.errors;
     EXPECT_EQ(test_support::ReadFile(data / "prefs.json"), before);
+}
+
+// Edits the record a run saved in `folder`.
+void EditSavedRecord(const std::filesystem::path& folder, const std::function<void(game::GameData&)>& edit) {
+    engine::PreferenceStore store(folder / "prefs.json");
+    game::GameData record = game::GameDataFromJson(store.GetString("GameData")).Data;
+    edit(record);
+    store.SetString("GameData", game::ToJson(record));
+    ASSERT_TRUE(store.Save());
+}
+
+game::GameData SavedRecord(const std::filesystem::path& folder) {
+    engine::PreferenceStore store(folder / "prefs.json");
+    return game::GameDataFromJson(store.GetString("GameData")).Data;
+}
+
+// A saved record by its building's key (a default one when there is none).
+template <typename Record>
+Record& Keyed(std::vector<Record>& records, const std::string& key) {
+    const auto found = std::find_if(records.begin(), records.end(), [&](const Record& r) { return r.BuildKey == key; });
+    if (found != records.end()) {
+        return *found;
+    }
+    records.push_back({});
+    records.back().BuildKey = key;
+    return records.back();
+}
+
+// The time the game was closed, as the clock says when it starts again: the first island's sawmill
+// (two wood a plank, four seconds a plank) left holding 10 wood and the second island's berry bush
+// (one every six seconds, five at most) left empty, both stamped now.
+TEST_F(HeadlessGame, ClosedTimeIsPaidOnceWhenTheClockMovesAheadAndNeverWhenItMovesBack) {
+    ASSERT_EQ(RunGame("--headless --frames 1", data.Path()).status, 0);
+    const auto closeNow = [&](int wood) {
+        EditSavedRecord(data.Path(), [wood](game::GameData& record) {
+            game::WorldData& world = record.WorldData;
+            world.CompletedBuildingList = {"FirstFactory", "SecondGenerator"};
+            const std::int64_t now = engine::DateTime::UtcNowTicks();
+            game::FactoryData& sawmill = Keyed(world.Factories, "FirstFactory");
+            sawmill.InItemCount = wood;
+            sawmill.LastProductionTime = now;
+            world.ItemGenerators = {{"SecondGenerator", 0, now}};
+        });
+    };
+    struct Seen {
+        int wood = 0;
+        int planks = 0;
+        int berries = 0;
+    };
+    const auto runAt = [&](const std::string& offset) {
+        const RunResult run = RunGame("--headless --frames 1", data.Path(), "ISLEWRIGHT_CLOCK_OFFSET_SECONDS=" + offset);
+        EXPECT_EQ(run.status, 0) << run.output << run.errors;
+        game::WorldData world = SavedRecord(data.Path()).WorldData;
+        const game::FactoryData& sawmill = Keyed(world.Factories, "FirstFactory");
+        return Seen{sawmill.InItemCount, sawmill.OutItemCount, Keyed(world.ItemGenerators, "SecondGenerator").Count};
+    };
+
+    // An hour later: the held input makes five planks, the bush fills up.
+    closeNow(10);
+    const Seen anHourOn = runAt("3600");
+    EXPECT_EQ(anHourOn.wood, 0);
+    EXPECT_EQ(anHourOn.planks, 5);
+    EXPECT_EQ(anHourOn.berries, 5);
+
+    // Started again at the same moved clock with new input: the hour was paid once, so at most the
+    // seconds between the runs make anything.
+    EditSavedRecord(data.Path(), [](game::GameData& record) {
+        Keyed(record.WorldData.Factories, "FirstFactory").InItemCount = 10;
+    });
+    const Seen again = runAt("3600");
+    EXPECT_GE(again.wood, 8);
+    EXPECT_LE(again.planks, 6);
+
+    // A clock set a year back makes nothing and takes nothing.
+    closeNow(10);
+    const Seen aYearBack = runAt("-31536000");
+    EXPECT_EQ(aYearBack.wood, 10);
+    EXPECT_EQ(aYearBack.planks, again.planks);
+    EXPECT_EQ(aYearBack.berries, 0);
 }
 
 // The bot on a fresh game: it harvests both kinds the first tiles want, delivers them at their stop

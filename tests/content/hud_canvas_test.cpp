@@ -97,6 +97,25 @@ TEST_F(HudCanvasTest, TheBarShowsEachCarriedKindInOrderBelowTheTopOfTheScreen) {
     }
 }
 
+// However many kinds are carried, every counter stays on the screen: the bar shrinks to its width.
+TEST_F(HudCanvasTest, EveryKindOfTheGameFitsOnTheBar) {
+    game::BagController* bag = game::BagController::Instance();
+    for (const game::ItemType* item : design->GetItemList().Items) {
+        bag->IncreaseItem(item->ItemName, 1);
+    }
+    runtime.Step(Frame);
+    runtime.Step(Frame);
+
+    const engine::Transform& bar = Bar().GetTransform();
+    ASSERT_EQ(bar.ChildCount(), design->GetItemList().Items.size());
+    for (std::size_t k = 0; k < bar.ChildCount(); ++k) {
+        std::array<engine::Vector3, 4> corners;
+        bar.GetChild(k).GetGameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        EXPECT_GE(corners[0].x, 0.0f) << k;
+        EXPECT_LE(corners[2].x, Screen.x) << k;
+    }
+}
+
 TEST_F(HudCanvasTest, TouchesGoThroughTheHudToTheJoystick) {
     game::BagController::Instance()->IncreaseItem("Wood", 3);
     game::IInGameMessages::Show("Upgraded to level 1", engine::Color::Green(), 10);

@@ -46,8 +46,8 @@ TEST_F(UpgradesWindowLook, ARowShowsItsLevelGainAndPriceOnTheBuyButton) {
     EXPECT_EQ(TextOf("Value", row), "10 <color=green>+ 5");
     const engine::GameObject& buy = Named("Buy Button", &row);
     EXPECT_TRUE(buy.ActiveInHierarchy());
-    EXPECT_EQ(TextOf("Price", buy), "10");
-    EXPECT_EQ(Named("Price Icon", &buy).GetComponent<engine::Image>()->Sprite(), "wood");
+    EXPECT_EQ(TextOf("Price", buy), "8");
+    EXPECT_EQ(Named("Price Icon", &buy).GetComponent<engine::Image>()->Sprite(), "coin");
     EXPECT_FALSE(Named("Max Level", &row).ActiveInHierarchy());
     EXPECT_FALSE(Named("Locked", &row).ActiveInHierarchy());
     EXPECT_FALSE(Named("Mission Highlight", &row).ActiveInHierarchy());
@@ -58,16 +58,16 @@ TEST_F(UpgradesWindowLook, ARowShowsItsLevelGainAndPriceOnTheBuyButton) {
 
 TEST_F(UpgradesWindowLook, TappingTheBuyButtonBuysALevelWithTheBagsItems) {
     game::BagController& bag = *game::BagController::Instance();
-    bag.IncreaseItem("Wood", 10);
+    bag.IncreaseItem("Coin", 8);
     Open(*game::UpgradesWindow::Instance()->Panel());
     const engine::GameObject& row = Row(BagCapacity());
 
     Tap(Named("Buy Button", &row));
 
     EXPECT_EQ(BagCapacity().LevelIndex(), 1);
-    EXPECT_EQ(bag.GetItemCount("Wood"), 0);
+    EXPECT_EQ(bag.GetItemCount("Coin"), 0);
     EXPECT_EQ(TextOf("Level", row), "Lv. 2");
-    EXPECT_EQ(Named("Price Icon", &row).GetComponent<engine::Image>()->Sprite(), "stone");
+    EXPECT_EQ(Named("Price Icon", &row).GetComponent<engine::Image>()->Sprite(), "planks");
 
     // Without the price, a tap buys nothing.
     Tap(Named("Buy Button", &row));
