@@ -1,6 +1,7 @@
 #include "app/autoplay_bot.h"
 
 #include "app/bot_economy.h"
+#include "app/bot_missions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,21 @@ constexpr double SidestepSeconds = 0.3;
 constexpr float CornerReached = 0.1f;
 // A drag of a scroll view lasts this many frames: slow enough to leave little fling.
 constexpr int DragFrames = 12;
+
+[[nodiscard]] std::string_view TaskName(BotView::Mission::Task task) {
+    using Task = BotView::Mission::Task;
+    switch (task) {
+    case Task::Build: return "build";
+    case Task::Gather: return "gather";
+    case Task::FeedFactory: return "feed a factory";
+    case Task::TakeFromFactory: return "take a factory's output";
+    case Task::Sell: return "sell";
+    case Task::Sail: return "take the boat";
+    case Task::Upgrade: return "upgrade";
+    case Task::None: break;
+    }
+    return "none";
+}
 
 // Positions in the view are read afresh each frame from objects that do not move.
 [[nodiscard]] bool SamePlace(const engine::Vector3& a, const engine::Vector3& b) {
@@ -231,6 +247,12 @@ BotGoal ChooseBotGoal(const BotView& view, const BotMemory& memory) {
     if (view.sailing) {
         return {BotGoal::Kind::Aboard, view.player, 0.0f, "riding the boat", {}};
     }
+    if (view.gameEnded) {
+        return {BotGoal::Kind::Finished, view.player, 0.0f, "the game is over", {}};
+    }
+    if (std::optional<BotGoal> goal = ChooseMissionGoal(view, memory)) {
+        return *goal;
+    }
     for (const BotView::DeliverySpot& spot : view.deliverySpots) {
         if (memory.deliveringTo && SamePlace(spot.position, *memory.deliveringTo) && HoldsAnyOf(view, spot) &&
             !memory.Unreachable(spot.position)) {
@@ -253,7 +275,8 @@ BotGoal ChooseBotGoal(const BotView& view, const BotMemory& memory) {
     }
     const bool wantedElsewhere = std::any_of(memory.leftIslands.begin(), memory.leftIslands.end(),
                                              [&](const auto& left) { return left.first != view.island && left.second; });
-    if (!AnythingWanted(view) && !wantedElsewhere) {
+    // A mission still running is never the end: only the end-game panel is.
+    if (!AnythingWanted(view) && !wantedElsewhere && view.mission.task == BotView::Mission::Task::None) {
         return {BotGoal::Kind::Finished, view.player, 0.0f, "nothing is wanted any more", {}};
     }
     const bool full = view.bagCount >= view.capacity;
@@ -320,6 +343,25 @@ AutoplayBot::Verdict AutoplayBot::Step(engine::SceneManager& scenes, engine::Eve
     return Verdict::Playing;
 }
 
+void AutoplayBot::NoteMission(double now) {
+    const BotView::Mission& mission = view.mission;
+    if (lastMission >= 0 && mission.index > lastMission) {
+        notes.push_back("bot: mission " + std::to_string(lastMission + 1) + " (" + std::string(TaskName(lastTask)) +
+                        ") done at " + std::to_string(static_cast<int>(now)) + " s");
+        lastProgressAt = now;
+    }
+    if (mission.done > lastMissionDone) {
+        lastProgressAt = now;
+    }
+    if (mission.index >= 0) {
+        lastMission = mission.index;
+    }
+    if (mission.task != BotView::Mission::Task::None) {
+        lastTask = mission.task;
+    }
+    lastMissionDone = mission.done;
+}
+
 void AutoplayBot::NoteProgress(double now) {
     int wanted = 0;
     for (const BotView::DeliverySpot& spot : view.deliverySpots) {
@@ -346,6 +388,7 @@ void AutoplayBot::NoteProgress(double now) {
     lastHeld = held;
     lastLevels = levels;
     lastFed = fed;
+    NoteMission(now);
     if (progressed) {
         lastProgressAt = now;
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/bot_view.h"
@@ -104,6 +105,8 @@ public:
     Verdict Step(engine::SceneManager& scenes, engine::EventSystem* events);
     // Why the bot stopped playing, once Step has said so.
     [[nodiscard]] const std::string& Reason() const { return reason; }
+    // The lines the bot has to say since the last call: one per finished mission.
+    [[nodiscard]] std::vector<std::string> TakeNotes() { return std::exchange(notes, {}); }
 
 private:
     [[nodiscard]] engine::Vector2 Steer(const BotGoal& goal, double now);
@@ -121,6 +124,8 @@ private:
     // The stick's direction that walks the character toward `point`, as the camera shows it.
     [[nodiscard]] engine::Vector2 StickToward(const engine::Vector3& point) const;
     void NoteProgress(double now);
+    // Says each mission the game has moved past, which is progress too.
+    void NoteMission(double now);
 
     BotView view;
     engine::NavMeshPath path;
@@ -155,6 +160,11 @@ private:
     int lastHeld = 0;
     int lastLevels = 0;
     int lastFed = 0;
+    // The running mission as last seen, what it was, and its progress.
+    int lastMission = -1;
+    BotView::Mission::Task lastTask = BotView::Mission::Task::None;
+    int lastMissionDone = 0;
+    std::vector<std::string> notes;
     // A finger on the screen: pressed at `from`, moving by `by` over `frames` frames, then lifted.
     struct Gesture {
         engine::Vector2 from{0.0f};

@@ -137,7 +137,53 @@ constexpr float ScrollShare = 0.3f;
     return Earn(view, memory);
 }
 
+// Buys the upgrade's next level at this island's town hall, first getting its price.
+[[nodiscard]] std::optional<BotGoal> Buy(const BotView& view, const BotMemory& memory, const BotView::Upgrade& upgrade) {
+    if (view.BagCount(upgrade.price.itemName) >= upgrade.price.count) {
+        if (const BotView::Button* buy = FindButton(view.buyButtons, upgrade.name)) {
+            return Tap(*buy, "buying");
+        }
+        if (view.townHalls.empty()) {
+            return std::nullopt;
+        }
+        return Visit(view.townHalls.front(), "going to the town hall to buy", upgrade.name);
+    }
+    return Obtain(view, memory, upgrade.price.itemName, upgrade.price.count - view.BagCount(upgrade.price.itemName));
+}
+
 } // namespace
+
+std::optional<BotGoal> ObtainGoal(const BotView& view, const BotMemory& memory, const std::string& itemName, int need) {
+    return Obtain(view, memory, itemName, need);
+}
+
+std::optional<BotGoal> SellGoal(const BotView& view, const BotMemory& memory, const std::string& itemName) {
+    if (itemName.empty()) {
+        return Earn(view, memory);
+    }
+    if (const BotView::Button* sell = FindButton(view.sellButtons, itemName); sell != nullptr && view.BagCount(itemName) > 0) {
+        return Tap(*sell, "selling");
+    }
+    if (view.BagCount(itemName) > 0 && !view.markets.empty() && (Full(view) || !Gathered(view, itemName))) {
+        return Visit(view.markets.front(), "going to sell at the market", itemName);
+    }
+    return Obtain(view, memory, itemName, 1);
+}
+
+std::optional<BotGoal> BuyGoal(const BotView& view, const BotMemory& memory, const std::string& upgradeName) {
+    for (const BotView::Upgrade& upgrade : view.upgrades) {
+        if (upgrade.name == upgradeName && !upgrade.locked && !upgrade.top && !upgrade.price.itemName.empty()) {
+            return Buy(view, memory, upgrade);
+        }
+    }
+    return std::nullopt;
+}
+
+BotGoal TapGoal(const BotView::Button& button, std::string_view doing) { return Tap(button, doing); }
+
+BotGoal VisitGoal(const engine::Vector3& point, std::string_view doing, std::string_view itemName) {
+    return Visit(point, doing, itemName);
+}
 
 std::optional<BotGoal> ChooseEconomyGoal(const BotView& view, const BotMemory& memory) {
     if (view.townHalls.empty()) {
@@ -147,14 +193,7 @@ std::optional<BotGoal> ChooseEconomyGoal(const BotView& view, const BotMemory& m
         if (upgrade.level > 0 || upgrade.locked || upgrade.top || upgrade.price.itemName.empty()) {
             continue;
         }
-        if (view.BagCount(upgrade.price.itemName) >= upgrade.price.count) {
-            if (const BotView::Button* buy = FindButton(view.buyButtons, upgrade.name)) {
-                return Tap(*buy, "buying");
-            }
-            return Visit(view.townHalls.front(), "going to the town hall to buy", upgrade.name);
-        }
-        if (std::optional<BotGoal> goal =
-                Obtain(view, memory, upgrade.price.itemName, upgrade.price.count - view.BagCount(upgrade.price.itemName))) {
+        if (std::optional<BotGoal> goal = Buy(view, memory, upgrade)) {
             return goal;
         }
     }

@@ -15,7 +15,15 @@
 #include "game/boats/boat_manager.h"
 #include "game/buildings/town_hall_building.h"
 #include "game/market/market_building.h"
+#include "game/missions/factory_in_item_mission.h"
+#include "game/missions/factory_out_item_mission.h"
+#include "game/missions/fragile_object_mission.h"
+#include "game/missions/get_on_the_boat_mission.h"
+#include "game/missions/mission_controller.h"
+#include "game/missions/sell_item_mission.h"
+#include "game/missions/upgrade_upgrable_value_mission.h"
 #include "game/production/factory_building.h"
+#include "game/screens/missions/mission_completed_display.h"
 #include "game/production/factory_required_items.h"
 #include "game/production/item_genrator_building.h"
 #include "game/screens/windows/market_window.h"
@@ -279,6 +287,68 @@ void ReadSellButtons(ViewFilling& fill) {
     }
 }
 
+using Task = BotView::Mission::Task;
+
+// What the running mission asks of the player, read from its kind.
+Task TaskOf(const game::MissionInfo& mission, BotView::Mission& seen) {
+    if (const auto* gather = dynamic_cast<const game::FragileObjectMission*>(&mission)) {
+        seen.itemName = gather->ItemType != nullptr ? gather->ItemType->ItemName : std::string();
+        return Task::Gather;
+    }
+    if (const auto* sell = dynamic_cast<const game::SellItemMission*>(&mission)) {
+        seen.itemName = sell->TakeItemType != nullptr ? sell->TakeItemType->ItemName : std::string();
+        return Task::Sell;
+    }
+    if (dynamic_cast<const game::FactoryInItemMission*>(&mission) != nullptr) {
+        return Task::FeedFactory;
+    }
+    if (dynamic_cast<const game::FactoryOutItemMission*>(&mission) != nullptr) {
+        return Task::TakeFromFactory;
+    }
+    if (dynamic_cast<const game::GetOnTheBoatMission*>(&mission) != nullptr) {
+        return Task::Sail;
+    }
+    if (const auto* upgrade = dynamic_cast<const game::UpgradeUpgrableValueMission*>(&mission)) {
+        seen.upgradeName = upgrade->UpgradeableValue != nullptr ? upgrade->UpgradeableValue->ValueName : std::string();
+        return Task::Upgrade;
+    }
+    return Task::Build;
+}
+
+// The mission panel, the completed panel and the end of the game.
+void ReadMission(BotView& view) {
+    BotView::Mission& seen = view.mission;
+    seen.task = Task::None;
+    seen.itemName.clear();
+    seen.upgradeName.clear();
+    seen.target.reset();
+    view.continueButton.reset();
+    view.gameEnded = false;
+    game::MissionController* missions = game::MissionController::Instance();
+    if (missions == nullptr) {
+        return;
+    }
+    view.gameEnded = Shown(missions->endGamePanel.Get());
+    if (const game::MissionCompletedDisplay* completed = missions->missionCompletedDisplay.Get();
+        completed != nullptr && Shown(completed->Panel()) && completed->button) {
+        BotView::Button& entry = view.continueButton.emplace();
+        entry.forName = "Continue";
+        PlaceButton(completed->button->GetGameObject(), entry);
+    }
+    const game::MissionData& saved = missions->CurrentMissionData();
+    seen.index = saved.MissionIndex;
+    game::MissionInfo* mission = missions->CurrentMissionInfo();
+    if (mission == nullptr || missions->IsCompleted()) {
+        return;
+    }
+    seen.task = TaskOf(*mission, seen);
+    seen.goal = mission->GetTargetCount();
+    seen.done = saved.CompletedCount;
+    if (const engine::Transform* focus = mission->GetFocusObject()) {
+        seen.target = focus->Position();
+    }
+}
+
 // A dock's stop point, and where its boat goes from this end of the route.
 void ReadDock(const game::DockController& dock, ViewFilling& fill) {
     const game::BoatManager* route = dock.boatManager.Get();
@@ -377,6 +447,7 @@ void ReadBotView(const engine::SceneManager& scenes, BotView& view) {
     }
     ViewFilling fill(view);
     ReadHud(view, fill);
+    ReadMission(view);
     game::WorldController* world = game::WorldController::Instance();
     const game::IslandController* island = world != nullptr ? world->CurrentIsland() : nullptr;
     if (island == nullptr) {

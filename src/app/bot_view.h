@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,18 @@ struct BotView {
         bool top = false;
         Wanted price;
     };
+    // The running mission as its panel and arrow show it: what kind of task, about what item (or
+    // upgrade), where the arrow points, and how far it has come.
+    struct Mission {
+        enum class Task { None, Build, Gather, FeedFactory, TakeFromFactory, Sell, Sail, Upgrade };
+        Task task = Task::None;
+        int index = -1;
+        std::string itemName;
+        std::string upgradeName;
+        std::optional<engine::Vector3> target;
+        int done = 0;
+        int goal = 0;
+    };
     // A button of an open window, by what it is for (an upgrade's or an item's name), where it is on
     // the screen.
     struct Button {
@@ -109,6 +122,10 @@ struct BotView {
     // The buy buttons of the upgrades window and the sell buttons of the market window, while open.
     std::vector<Button> buyButtons;
     std::vector<Button> sellButtons;
+    Mission mission;
+    // The completed panel's continue button while the panel is open, and whether the game is over.
+    std::optional<Button> continueButton;
+    bool gameEnded = false;
 
     [[nodiscard]] int BagCount(const std::string& itemName) const;
 };

@@ -37,12 +37,16 @@ int RunFrames(engine::Runtime& runtime, const HeadlessRun& run, std::ostream& ou
     for (int frame = 1; frame <= frames; ++frame) {
         if (run.bot) {
             const AutoplayBot::Verdict verdict = bot.Step(runtime.Scenes(), &runtime.Service<engine::EventSystem>());
+            for (const std::string& note : bot.TakeNotes()) {
+                out << note << '\n';
+            }
             if (verdict == AutoplayBot::Verdict::SoftLocked) {
                 out << "bot: soft-lock: " << bot.Reason() << '\n';
                 return SoftLockStatus;
             }
             if (verdict == AutoplayBot::Verdict::Finished && !run.frames) {
-                out << "bot: finished: " << bot.Reason() << '\n';
+                out << "bot: finished: " << bot.Reason() << " after " << frame / FramesPerSecond
+                    << " simulated seconds\n";
                 return 0;
             }
         }
