@@ -9,6 +9,7 @@
 #include "game/characters/character_controller.h"
 #include "game/data/game_data_controller.h"
 #include "game/items/bag_controller.h"
+#include "game/missions/mission_controller.h"
 
 namespace app {
 
@@ -79,6 +80,11 @@ GameStatus ReadGameStatus(double simulatedSeconds) {
     }
     if (const game::CharacterController* player = game::CharacterController::Instance()) {
         status.player = player->GetTransform().Position();
+    }
+    // The running mission's index, as its panel numbers it less one; none between missions.
+    if (game::MissionController* missions = game::MissionController::Instance();
+        missions != nullptr && missions->CurrentMissionInfo() != nullptr) {
+        status.mission = missions->CurrentMissionData().MissionIndex;
     }
     return status;
 }

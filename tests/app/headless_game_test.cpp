@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -335,27 +336,30 @@ TEST_F(HeadlessGame, BadArgumentsAreRefused) {
     EXPECT_EQ(RunGame("--headless --bot --demo-walk", data.Path()).status, 2);
 }
 
-// A game played in two runs on the same folder, the first cut short, ends where one run to the end
-// does: the save keeps every tile and building, and the second bot goes on from what it sees.
-TEST_F(HeadlessGame, TheBotPlayingInTwoRunsEndsWhereOneRunEnds) {
+// A game played in three runs on the same folder, cut at frames drawn from a seeded generator, ends
+// where one run to the end does: the save keeps every tile, building, upgrade and the mission with its
+// progress, and each new bot goes on from what it sees.
+TEST_F(HeadlessGame, TheBotPlayingInThreeRunsEndsWhereOneRunEnds) {
     const std::string quick = "ISLEWRIGHT_CONTENT_DIR=" + QuickContent(data.Path()).string();
     const RunResult once = RunGame("--headless --bot --json", data / "whole", quick);
     const nlohmann::json end = LastStatus(once);
     ASSERT_GT(end["buildings"].get<int>() + end["tiles"].get<int>(), 0) << once.output << once.errors;
 
-    // Cut halfway through the whole run's game, as 60 frames make a second.
-    const std::string half = std::to_string(end["t"].get<int>() * 30);
-    const RunResult cut = RunGame("--headless --bot --json --frames " + half, data / "split", quick);
-    ASSERT_EQ(cut.status, 0) << cut.output << cut.errors;
-    const nlohmann::json halfway = LastStatus(cut);
-    EXPECT_LT(halfway["buildings"].get<int>() + halfway["tiles"].get<int>(),
-              end["buildings"].get<int>() + end["tiles"].get<int>())
-        << "the first run stops before the end\n"
-        << cut.output;
+    // Two cuts within the whole run's game, as 60 frames make a second.
+    std::mt19937 random(20261225);
+    const int frames = end["t"].get<int>() * 60;
+    std::uniform_int_distribution<int> cut(frames / 5, frames * 2 / 5);
+    for (const int run : {cut(random), cut(random)}) {
+        const RunResult part = RunGame("--headless --bot --json --frames " + std::to_string(run), data / "split", quick);
+        ASSERT_EQ(part.status, 0) << part.output << part.errors;
+    }
     const RunResult rest = RunGame("--headless --bot --json", data / "split", quick);
     EXPECT_EQ(rest.status, once.status) << rest.output << rest.errors;
-    EXPECT_EQ(LastStatus(rest)["tiles"], end["tiles"]) << rest.output;
-    EXPECT_EQ(LastStatus(rest)["buildings"], end["buildings"]) << rest.output;
+    const nlohmann::json last = LastStatus(rest);
+    for (const char* field : {"tiles", "buildings", "upgrades", "island"}) {
+        EXPECT_EQ(last[field], end[field]) << field << "\n" << rest.output;
+    }
+    EXPECT_EQ(rest.output.find("bot: finished") != std::string::npos, once.output.find("bot: finished") != std::string::npos);
 }
 
 } // namespace
