@@ -20,6 +20,7 @@
 #include "game/buildings/building_construction_controller.h"
 #include "game/buildings/building_controller.h"
 #include "game/camera/game_camera.h"
+#include "game/guidance/arrow_3d.h"
 #include "game/items/bag_controller.h"
 #include "game/missions/building_mission_info.h"
 #include "game/missions/fragile_object_mission.h"
@@ -82,7 +83,7 @@ protected:
         game::BuildingController* hall = game::WorldController::Instance()->FindBuilding("FirstTownHall");
         ASSERT_NE(hall, nullptr);
         ASSERT_NE(hall->Construction(), nullptr) << "the town hall stands ready to be built";
-        auto& receiver = *hall->Construction()->GetGameObject().GetComponent<game::ItemReceiver>();
+        auto& receiver = *hall->Construction()->GetGameObject().GetComponentInChildren<game::ItemReceiver>();
         const game::ItemType& wood = *design->GetItemList().GetItem("Wood");
         receiver.OnReceiveStart(nullptr, wood, TownHallWood, nullptr);
         receiver.OnReceiveEnd(nullptr, wood, TownHallWood, nullptr);
@@ -171,7 +172,6 @@ TEST_F(MissionHud, ACompletedMissionShowsItsPanelWithTheHandOnContinueWhichBegin
     EXPECT_EQ(TextOf("Mission Header"), "Mission 2");
     EXPECT_EQ(TextOf("Mission Description"), "Build the town hall");
     EXPECT_EQ(TextOf("Mission Progress Text"), "0/1");
-    EXPECT_TRUE(Shown("Mission Arrow")) << "over the town hall's site";
 }
 
 TEST_F(MissionHud, AfterTheLastMissionThePanelMakesWayForTheThanks) {
@@ -192,16 +192,34 @@ TEST_F(MissionHud, AfterTheLastMissionThePanelMakesWayForTheThanks) {
     ExpectReadable("End Game Panel");
 }
 
+TEST_F(MissionHud, TheArrowFloatsOverWhatItIsShownAndBobs) {
+    LoadWithMissions();
+    engine::Transform& hall = game::WorldController::Instance()->FindBuilding("FirstTownHall")->GetTransform();
+    game::Arrow3D::Instance()->Show(hall, 3.0f);
+    ASSERT_TRUE(Shown("Mission Arrow"));
+    EXPECT_NEAR(PositionOf("Mission Arrow").y, hall.Position().y + 3.0f, 1e-4f);
+    float lowest = PositionOf("Arrow Model").y;
+    float highest = lowest;
+    for (int frame = 0; frame < 90; ++frame) {
+        Steps(1);
+        lowest = std::min(lowest, PositionOf("Arrow Model").y);
+        highest = std::max(highest, PositionOf("Arrow Model").y);
+    }
+    EXPECT_GT(lowest, hall.Position().y + 3.0f) << "its tip stays above the target";
+    EXPECT_GT(highest - lowest, 0.3f) << "it bobs";
+}
+
 TEST_F(MissionHud, CreativeModeHidesThePanelAndShowsNoArrowHandOrFlight) {
     LoadWithMissions(true);
+    game::Arrow3D::Instance()->Show(game::WorldController::Instance()->GetTransform(), 0.0f);
     EXPECT_FLOAT_EQ(Named("Mission Panel Group").GetComponent<engine::CanvasGroup>()->Alpha(), 0.0f);
     Tap(Named("Mission Panel"));
     EXPECT_FALSE(game::GameCamera::Instance()->IsFocused());
+    EXPECT_FALSE(Shown("Mission Arrow"));
     GiveWood(3);
     EXPECT_FALSE(Shown("Tutorial Hand"));
     EXPECT_EQ(StateOf("Mission Completed Panel"), UIPanelState::Closed) << "it closes by itself";
     EXPECT_EQ(TextOf("Mission Header"), "Mission 2");
-    EXPECT_FALSE(Shown("Mission Arrow"));
 }
 
 } // namespace
