@@ -24,7 +24,7 @@ namespace Build = engine::MeshBuilder;
 constexpr engine::Color ArrowHead{1.0f, 0.62f, 0.12f, 1.0f};
 constexpr engine::Color ArrowShaft{1.0f, 0.8f, 0.28f, 1.0f};
 // The arrow's tip floats this high over its target at the bottom of its bob.
-constexpr float ArrowLift = 1.2f;
+constexpr float ArrowLift = 2.0f;
 
 constexpr float HandSize = 170.0f;
 
@@ -33,8 +33,9 @@ constexpr float HandSize = 170.0f;
 std::shared_ptr<const engine::Mesh> ArrowMesh() {
     static const std::shared_ptr<const engine::Mesh> mesh = [] {
         const glm::mat4 tipDown = glm::rotate(glm::mat4(1.0f), glm::radians(180.0f), engine::Vector3(1.0f, 0.0f, 0.0f));
-        engine::Mesh arrow = Merged({Transformed(Build::Cone(0.6f, 0.8f, 4, ArrowHead), Place({0.0f, 0.4f, 0.0f}) * tipDown),
-                                     Transformed(Build::Box({0.34f, 0.8f, 0.34f}, ArrowShaft), Place({0.0f, 1.2f, 0.0f}, 45.0f))});
+        engine::Mesh arrow =
+            Merged({Transformed(Build::Cone(0.85f, 1.1f, 4, ArrowHead), Place({0.0f, 0.55f, 0.0f}) * tipDown),
+                    Transformed(Build::Box({0.46f, 1.1f, 0.46f}, ArrowShaft), Place({0.0f, 1.65f, 0.0f}, 45.0f))});
         arrow.SetName("Mission Arrow");
         return std::make_shared<const engine::Mesh>(std::move(arrow));
     }();
@@ -54,7 +55,8 @@ game::Arrow3D& BuildMissionArrow(engine::Scene& scene) {
 }
 
 game::TutorialHand& BuildTutorialHand(engine::GameObject& canvas) {
-    engine::GameObject& hand = AddElement(canvas, "Tutorial Hand", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}}).GetGameObject();
+    engine::GameObject& hand =
+        AddElement(canvas, "Tutorial Hand", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}}).GetGameObject();
     engine::Image& picture =
         AddPicture(hand, "Hand Picture", {{0.5f, 0.5f}, {0.5f, 0.5f}, {HandSize, HandSize}, HandTipPivot}, "hand",
                    engine::Color::White());

@@ -31,14 +31,15 @@ constexpr float ProgressTextWidth = 150.0f;
 constexpr int HeaderFont = 44;
 constexpr int DescriptionFont = 44;
 constexpr int ProgressFont = 42;
-constexpr int CompletedFont = 64;
+constexpr int CompletedFont = 60;
 constexpr int ThanksFont = 60;
 
 constexpr engine::Color CardBack{0.1f, 0.13f, 0.18f, 0.8f};
 constexpr engine::Color IconBack{1.0f, 1.0f, 1.0f, 0.16f};
 constexpr engine::Color TrackColor{0.0f, 0.0f, 0.0f, 0.4f};
 
-constexpr Vector2 CompletedSize{860.0f, 540.0f};
+// Narrow enough to stay clear of the column of HUD buttons along the right edge.
+constexpr Vector2 CompletedSize{720.0f, 540.0f};
 // Above the screen's middle, so the panel stays clear of the joystick's band (800 high).
 constexpr float CompletedRise = 220.0f;
 constexpr Vector2 ContinueSize{440.0f, 150.0f};
@@ -85,17 +86,19 @@ game::MissionDisplay& BuildMissionPanel(engine::GameObject& area) {
     button.SetPressedScale(0.96f);
 
     const Vector2 left{0.0f, 0.5f};
-    engine::Image& iconBack =
-        AddPicture(card, "Icon Back", {left, left, {IconBackSize, IconBackSize}, left, {Inset, 0.0f}}, "circle", IconBack);
-    engine::Image& icon = AddPicture(iconBack.GetGameObject(), "Mission Icon", {{0.5f, 0.5f}, {0.5f, 0.5f}, {IconSize, IconSize}},
-                                     "", engine::Color::White());
+    engine::Image& iconBack = AddPicture(
+        card, "Icon Back", {left, left, {IconBackSize, IconBackSize}, left, {Inset, 0.0f}}, "circle", IconBack);
+    engine::Image& icon = AddPicture(iconBack.GetGameObject(), "Mission Icon",
+                                     {{0.5f, 0.5f}, {0.5f, 0.5f}, {IconSize, IconSize}}, "", engine::Color::White());
     engine::Text& header = AddLabel(card, "Mission Header", CardLine(TextLeft, 20.0f, 58.0f),
                                     {HeaderFont, Style::Gold, engine::TextAnchor::MiddleLeft});
     engine::Text& description = AddLabel(card, "Mission Description", CardLine(TextLeft, 80.0f, 64.0f),
                                          {DescriptionFont, engine::Color::White(), engine::TextAnchor::MiddleLeft});
-    engine::Image& track = AddPicture(card, "Mission Progress Track",
-                                      CardLine(TextLeft, BarTop, BarHeight, Inset + ProgressTextWidth), "progress bar", TrackColor);
-    engine::Image& bar = AddPicture(track.GetGameObject(), "Mission Progress Bar", FillParent, "progress bar", Style::Accept);
+    engine::Image& track =
+        AddPicture(card, "Mission Progress Track", CardLine(TextLeft, BarTop, BarHeight, Inset + ProgressTextWidth),
+                   "progress bar", TrackColor);
+    engine::Image& bar =
+        AddPicture(track.GetGameObject(), "Mission Progress Bar", FillParent, "progress bar", Style::Accept);
     bar.SetType(engine::ImageType::Filled);
     bar.SetFillMethod(engine::FillMethod::Horizontal);
     bar.SetFillOrigin(engine::FillOrigin::Left);
@@ -128,11 +131,12 @@ game::MissionCompletedDisplay& BuildMissionCompletedPanel(engine::GameObject& ca
     engine::Text& text = AddLabel(panel, "Mission Completed Text", CardLine(Inset, 210.0f, 100.0f),
                                   {CompletedFont, engine::Color::White(), engine::TextAnchor::MiddleCenter});
     const Vector2 bottom{0.5f, 0.0f};
-    engine::Button& next = AddTextButton(panel, "Continue Button", {bottom, bottom, ContinueSize, bottom, {0.0f, 50.0f}},
-                                         Style::Accept, "Continue");
+    engine::Button& next = AddTextButton(
+        panel, "Continue Button", {bottom, bottom, ContinueSize, bottom, {0.0f, 50.0f}}, Style::Accept, "Continue");
     // Below and right of the word, so the hand leaves it readable.
     const Vector2 handSpot{0.78f, 0.3f};
-    engine::RectTransform& handPoint = AddElement(next.GetGameObject(), "Hand Point", {handSpot, handSpot, {0.0f, 0.0f}});
+    engine::RectTransform& handPoint =
+        AddElement(next.GetGameObject(), "Hand Point", {handSpot, handSpot, {0.0f, 0.0f}});
 
     auto& display = panel.AddComponent<game::MissionCompletedDisplay>();
     display.text = LabelRef(text);
@@ -143,7 +147,8 @@ game::MissionCompletedDisplay& BuildMissionCompletedPanel(engine::GameObject& ca
 
 Quillon::UI::UIPanel& BuildEndGamePanel(engine::GameObject& area) {
     engine::GameObject& card = AddCard(area, "End Game Panel");
-    AddLabel(card, "End Game Title", CardLine(Inset, 28.0f, 90.0f), {ThanksFont, Style::Gold, engine::TextAnchor::MiddleCenter})
+    AddLabel(card, "End Game Title", CardLine(Inset, 28.0f, 90.0f),
+             {ThanksFont, Style::Gold, engine::TextAnchor::MiddleCenter})
         .SetText(ThanksTitle);
     AddLabel(card, "End Game Text", CardLine(Inset, 126.0f, 70.0f),
              {ProgressFont, engine::Color::White(), engine::TextAnchor::MiddleCenter})
