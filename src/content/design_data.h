@@ -14,6 +14,7 @@
 #include "game/design/level_requirement_list.h"
 #include "game/design/map_object_type.h"
 #include "game/design/weapon_type.h"
+#include "game/missions/mission_list.h"
 #include "game/progression/upgradeable_value.h"
 
 namespace content {
@@ -58,6 +59,8 @@ public:
     // Upgradeable values carry the run's levels, so they are handed out for change.
     [[nodiscard]] game::UpgradeableValue* FindUpgradeableValue(std::string_view valueName) const;
     [[nodiscard]] std::span<game::UpgradeableValue* const> UpgradeableValues() const { return upgradeableValues; }
+    // Missions carry run-time state too.
+    [[nodiscard]] game::MissionList& Missions() { return missions; }
 
 private:
     // Deques keep the addresses of their elements when they grow at the back.
@@ -70,6 +73,7 @@ private:
     std::deque<game::WeaponType> weaponTypes;
     std::deque<HarvestableKind> harvestableKinds;
     std::vector<IslandDesign> islands;
+    game::MissionList missions;
 };
 
 } // namespace content

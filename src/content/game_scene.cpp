@@ -3,6 +3,7 @@
 #include "content/island_builder.h"
 #include "content/item_objects.h"
 #include "content/item_presentation.h"
+#include "content/mission_hud.h"
 #include "content/windows/window_canvas.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_synth.h"
@@ -48,6 +49,7 @@ void BuildGameScene(engine::Scene& scene, DesignData& design) {
 
     BuildIslands(scene, design);
     BuildWindowCanvas(scene, design, services);
+    BuildMissionHud(scene, design.Missions(), services);
 }
 
 } // namespace
