@@ -87,6 +87,10 @@ engine::Template SiteTemplate(const BuildingDesign& design) {
                                      .SelfRef();
                 engine::GameObject& meshes = scene.CreateGameObject("Meshes", &at);
                 site.meshes = meshes.SelfRef();
+                // Guidance points over the site, above its counters.
+                engine::GameObject& top = scene.CreateGameObject("Guidance Point", &at);
+                top.GetTransform().SetLocalPosition({0.0f, CounterHeight + 1.0f, 0.0f});
+                site.points.push_back(top.SelfRef());
                 BuildSiteMeshes(meshes, parts, design);
                 // The finished building swells once as it takes the site's place.
                 site.OnCompletedEvent().AddListener([&site] {

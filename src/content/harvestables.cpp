@@ -70,6 +70,10 @@ void MakeHarvestable(engine::GameObject& object, engine::GameObject& body, const
     fragile.bornTime = kind->BornTime;
     fragile.body = body.SelfRef();
     fragile.particleTemplate = HitChips(shape);
+    // Guidance points at its top, where an arrow over it floats.
+    engine::GameObject& top = object.GetScene().CreateGameObject("Guidance Point", &object.GetTransform());
+    top.GetTransform().SetLocalPosition({0.0f, shape.center.y + 0.5f * shape.height + 0.6f, 0.0f});
+    fragile.points.push_back(top.SelfRef());
 }
 
 } // namespace content
