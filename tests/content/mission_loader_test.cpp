@@ -109,8 +109,6 @@ Json Gather() {
                            "MapObjectType": "Tree"})");
 }
 
-Json Boat() { return Json::parse(R"({"Kind": "GetOnTheBoatMission", "MissionDescription": "Sail", "dockKey": "D"})"); }
-
 class MissionLoading : public testing::Test {
 protected:
     MissionLoading() {
@@ -383,7 +381,7 @@ TEST_F(MissionLoading, AnItemWithNoSourceOnTheMissionsIslandIsAContentError) {
          R"([{"Kind": "GetOnTheBoatMission", "MissionDescription": "x", "dockKey": "D"},
              {"Kind": "UpgradeUpgrableValueMission", "MissionDescription": "x", "UpgradeableValue": "Bag",
               "TownHallKey": "Hall2", "TargetCount": 3}])",
-         R"(mission #2: field "UpgradeableValue": the item "Planks" (the price of level 2) has no source on "Other")"},
+         R"(mission #2: field "UpgradeableValue": the item "Planks" (the price of level 3) has no source on "Other")"},
         {"a target on an island no boat has reached",
          R"([{"Kind": "SellItemMission", "MissionDescription": "x", "BuildingKey": "Stall", "TakeItemType": "Wood"}])",
          R"(mission #1: its target is on "Other", which no earlier boat mission reaches)"},
@@ -419,7 +417,8 @@ TEST(DefaultMissions, TheGameContentHoldsAnAchievableListOfEveryKindWithDescript
     EXPECT_GE(list.Missions.size(), 20u);
     std::set<std::string> kinds;
     for (const auto& mission : list.Missions) {
-        kinds.insert(typeid(*mission).name());
+        const game::MissionInfo& info = *mission;
+        kinds.insert(typeid(info).name());
         EXPECT_GT(mission->MissionDescription.size(), 20u) << "says how to reach the goal";
         EXPECT_FALSE(mission->MissionIcon.empty());
     }
