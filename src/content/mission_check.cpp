@@ -100,13 +100,15 @@ public:
         const auto onOpenTile = [&](const StandingPlacement& placement) {
             return IsTileOpen(TileKey(island.Name, placement.tile));
         };
-        const bool harvested = std::any_of(island.MapObjects.begin(), island.MapObjects.end(), [&](const MapObjectDesign& object) {
-            const HarvestableKind* kind = design.FindHarvestableKind(object.Kind->ObjectName);
-            return kind != nullptr && kind->RewardItem == &item && onOpenTile(object.Placement);
-        });
-        const bool spawned = std::any_of(island.Spawners.begin(), island.Spawners.end(), [&](const SpawnerDesign& spawner) {
-            return spawner.Item == &item && onOpenTile(spawner.Placement);
-        });
+        const bool harvested =
+            std::any_of(island.MapObjects.begin(), island.MapObjects.end(), [&](const MapObjectDesign& object) {
+                const HarvestableKind* kind = design.FindHarvestableKind(object.Kind->ObjectName);
+                return kind != nullptr && kind->RewardItem == &item && onOpenTile(object.Placement);
+            });
+        const bool spawned =
+            std::any_of(island.Spawners.begin(), island.Spawners.end(), [&](const SpawnerDesign& spawner) {
+                return spawner.Item == &item && onOpenTile(spawner.Placement);
+            });
         if (harvested || spawned) {
             return true;
         }

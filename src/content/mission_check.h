@@ -22,7 +22,7 @@ struct IslandThing {
 
 [[nodiscard]] IslandThing<TileDesign> FindTileByKey(const std::vector<IslandDesign>& islands, std::string_view key);
 [[nodiscard]] IslandThing<BuildingDesign> FindBuildingByKey(const std::vector<IslandDesign>& islands,
-                                                           std::string_view key);
+                                                            std::string_view key);
 [[nodiscard]] IslandThing<DockDesign> FindDockByKey(const std::vector<IslandDesign>& islands, std::string_view key);
 
 // What one mission asks of the islands, noted by the mission loader as it reads the entry, each with the

@@ -195,7 +195,8 @@ private:
 
     std::unique_ptr<game::MissionInfo> ReadTile(EntryReader& reader, MissionDemands& demand) {
         auto mission = std::make_unique<game::UnlockTileMissionInfo>();
-        if (const std::optional<std::string> key = reader.RequiredName("tileKey"); key && TileToUnlock(reader, "tileKey", *key)) {
+        if (const std::optional<std::string> key = reader.RequiredName("tileKey");
+            key && TileToUnlock(reader, "tileKey", *key)) {
             mission->tileKey = *key;
             demand.tiles.push_back({"tileKey", *key});
         }
@@ -227,15 +228,17 @@ private:
 
     std::unique_ptr<game::MissionInfo> ReadUpgrade(EntryReader& reader, MissionDemands& demand) {
         auto mission = std::make_unique<game::UpgradeUpgrableValueMission>();
-        const game::UpgradeableValue* value = reader.Reference(
-            "UpgradeableValue", true, "upgradeable value", [&](std::string_view n) { return design.FindUpgradeableValue(n); });
+        const game::UpgradeableValue* value =
+            reader.Reference("UpgradeableValue", true, "upgradeable value",
+                             [&](std::string_view n) { return design.FindUpgradeableValue(n); });
         const std::optional<std::string> hall = BuildingKey(reader, "TownHallKey", BuildingKind::TownHall, demand);
         mission->UpgradeableValue = value;
         mission->TownHallKey = hall.value_or("");
         if (value == nullptr) {
             return mission;
         }
-        const IslandThing<BuildingDesign> hallDesign = hall ? FindBuildingByKey(design.Islands(), *hall) : IslandThing<BuildingDesign>{};
+        const IslandThing<BuildingDesign> hallDesign =
+            hall ? FindBuildingByKey(design.Islands(), *hall) : IslandThing<BuildingDesign>{};
         if (hallDesign && !value->IslandName.empty() && value->IslandName != hallDesign.island->Name) {
             reader.Fail("TownHallKey", "the upgrades window there, on " + Quoted(hallDesign.island->Name) +
                                            ", does not offer " + Quoted(value->ValueName) + " of " +
@@ -244,8 +247,8 @@ private:
         // The count is the level reached counted from 1.
         const std::vector<game::LevelRequirementInfo>& levels = value->LevelRequirementList->Levels;
         if (targetCount > static_cast<std::int32_t>(levels.size())) {
-            reader.Fail("TargetCount", Quoted(value->ValueName) + " has only " + std::to_string(levels.size()) +
-                                           " levels");
+            reader.Fail("TargetCount",
+                        Quoted(value->ValueName) + " has only " + std::to_string(levels.size()) + " levels");
             return mission;
         }
         demand.upgrade = MissionDemands::Upgrade{"UpgradeableValue", value, targetCount};
@@ -258,12 +261,13 @@ private:
     // --- references
 
     const game::ItemType* Item(EntryReader& reader, std::string_view field) const {
-        return reader.Reference(field, true, "item", [&](std::string_view n) { return design.GetItemList().GetItem(n); });
+        return reader.Reference(field, true, "item",
+                                [&](std::string_view n) { return design.GetItemList().GetItem(n); });
     }
 
     // A required building key, of `kind` when given; demanded as open when the mission begins.
-    std::optional<std::string> BuildingKey(EntryReader& reader, std::string_view field, std::optional<BuildingKind> kind,
-                                           MissionDemands& demand) const {
+    std::optional<std::string> BuildingKey(EntryReader& reader, std::string_view field,
+                                           std::optional<BuildingKind> kind, MissionDemands& demand) const {
         std::optional<std::string> key = reader.RequiredName(field);
         if (!key) {
             return std::nullopt;
@@ -311,7 +315,8 @@ private:
 
     // An optional list of keys, each found by find.
     template <typename Find>
-    std::vector<std::string> KeyList(EntryReader& reader, std::string_view field, std::string_view word, Find find) const {
+    std::vector<std::string> KeyList(EntryReader& reader, std::string_view field, std::string_view word,
+                                     Find find) const {
         std::vector<std::string> keys;
         const Json* list = reader.Field(field);
         if (list == nullptr) {
@@ -353,8 +358,10 @@ private:
         const std::string listLabel = FieldLabel(reader.Label(), field);
         const std::size_t errorsBefore = errors.size();
         ForEachEntry(
-            *list, listLabel, [&](const Json&, std::size_t index) { return listLabel + ": command " + std::to_string(index + 1); },
-            errors, [&](EntryReader& command, std::size_t) {
+            *list, listLabel,
+            [&](const Json&, std::size_t index) { return listLabel + ": command " + std::to_string(index + 1); },
+            errors,
+            [&](EntryReader& command, std::size_t) {
                 std::string kind;
                 if (command.Required("Kind", kind) && kind != "BuildingStopPointSetActive") {
                     command.Fail("Kind", "expected BuildingStopPointSetActive");

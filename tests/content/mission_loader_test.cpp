@@ -121,7 +121,8 @@ protected:
         design.AddHarvestableKind({&design.AddMapObjectType({"Rock"}), &stone});
         design.AddMapObjectType({"Bush"});
         design.AddUpgradeableValue<game::BagCapacity>(
-            "Bag", "", &design.AddLevelTable({"Bag Levels", {{10.0f, &coin, 2}, {15.0f, &planks, 2}, {20.0f, nullptr, 0}}}));
+            "Bag", "",
+            &design.AddLevelTable({"Bag Levels", {{10.0f, &coin, 2}, {15.0f, &planks, 2}, {20.0f, nullptr, 0}}}));
         design.AddUpgradeableValue<game::BuildingUpgradeableValue>(
             "Mill Capacity", "Isle", &design.AddLevelTable({"Mill Levels", {{10.0f, &planks, 2}, {20.0f, nullptr, 0}}}),
             "Mill");
@@ -305,7 +306,7 @@ TEST_F(MissionLoading, AMissionNeedingWhatNothingBeforeItOpensIsAContentError) {
     struct Case {
         const char* what;
         const char* missions;
-        const char* error;  // empty: the list is achievable
+        const char* error; // empty: the list is achievable
     };
     const std::vector<Case> cases{
         {"a building only an unreachable tile offers",
@@ -328,11 +329,9 @@ TEST_F(MissionLoading, AMissionNeedingWhatNothingBeforeItOpensIsAContentError) {
          R"([{"Kind": "UnlockTileMissionInfo", "MissionDescription": "x", "tileKey": "Isle/Tile 5,0"}])",
          R"(field "tileKey": the tile "Isle/Tile 5,0" is not offered before this mission)"},
         {"a tile the islands' chain of offers reaches",
-         R"([{"Kind": "UnlockTileMissionInfo", "MissionDescription": "x", "tileKey": "Isle/Tile 2,0"}])",
-         ""},
+         R"([{"Kind": "UnlockTileMissionInfo", "MissionDescription": "x", "tileKey": "Isle/Tile 2,0"}])", ""},
         {"tiles a tiles mission offers by itself",
-         R"([{"Kind": "UnlockTilesMission", "MissionDescription": "x", "tiles": ["Isle/Tile 5,0"]}])",
-         ""},
+         R"([{"Kind": "UnlockTilesMission", "MissionDescription": "x", "tiles": ["Isle/Tile 5,0"]}])", ""},
         {"a factory closed by an earlier mission",
          R"([{"Kind": "BuildingMissionInfo", "MissionDescription": "x", "BuildingKey": "Hall",
               "endMissionSetNotReadyBuildings": ["Mill"]},
@@ -433,12 +432,14 @@ TEST(DefaultMissions, TheGameContentHoldsAnAchievableListOfEveryKindWithDescript
 TEST(DefaultMissions, ABrokenMissionFileRefusesTheGameStart) {
     const test_support::TempFolder folder;
     std::filesystem::copy(ISLEWRIGHT_CONTENT_DIR, folder.Path(), std::filesystem::copy_options::recursive);
-    test_support::WriteFile(folder / "missions.json",
-                            R"({"Missions": [{"Kind": "BuildingMissionInfo", "MissionDescription": "x", "BuildingKey": "Moon"}]})");
+    test_support::WriteFile(
+        folder / "missions.json",
+        R"({"Missions": [{"Kind": "BuildingMissionInfo", "MissionDescription": "x", "BuildingKey": "Moon"}]})");
     const test_support::LogCapture log;
     const content::DesignDataLoadResult loaded = content::LoadGameContent(folder.Path());
     EXPECT_FALSE(loaded.Succeeded());
-    EXPECT_THAT(loaded.Errors, ElementsAre(HasSubstr(R"(missions.json: mission #1: field "BuildingKey": no building with key "Moon")")));
+    EXPECT_THAT(loaded.Errors, ElementsAre(HasSubstr(
+                                   R"(missions.json: mission #1: field "BuildingKey": no building with key "Moon")")));
 }
 
 } // namespace
