@@ -44,6 +44,8 @@ public:
     game::WeaponType& AddWeaponType(game::WeaponType type);
     HarvestableKind& AddHarvestableKind(HarvestableKind kind);
     void SetIslands(std::vector<IslandDesign> value) { islands = std::move(value); }
+    // Each mission keeps its address: the list owns them one by one.
+    void SetMissions(game::MissionList value) { missions = std::move(value); }
 
     [[nodiscard]] const game::ItemList& GetItemList() const { return itemList; }
     [[nodiscard]] const game::LevelRequirementList* FindLevelTable(std::string_view name) const;
@@ -59,8 +61,9 @@ public:
     // Upgradeable values carry the run's levels, so they are handed out for change.
     [[nodiscard]] game::UpgradeableValue* FindUpgradeableValue(std::string_view valueName) const;
     [[nodiscard]] std::span<game::UpgradeableValue* const> UpgradeableValues() const { return upgradeableValues; }
-    // Missions carry run-time state too.
+    // In play order. Missions carry the running mission's state, so they are handed out for change.
     [[nodiscard]] game::MissionList& Missions() { return missions; }
+    [[nodiscard]] const game::MissionList& Missions() const { return missions; }
 
 private:
     // Deques keep the addresses of their elements when they grow at the back.

@@ -1,5 +1,6 @@
 #include "content/design_data_loader.h"
 #include "content/island_loader.h"
+#include "content/mission_loader.h"
 
 #include <algorithm>
 #include <optional>
@@ -296,16 +297,26 @@ DesignDataLoadResult LoadDesignData(const std::filesystem::path& folder) {
 
 DesignDataLoadResult LoadGameContent(const std::filesystem::path& folder) {
     DesignDataLoadResult result = LoadDesignData(folder);
+    // A later part's errors refuse the whole content, so that no game starts half loaded.
+    const auto refuse = [&](std::vector<std::string> errors) {
+        result.Errors = std::move(errors);
+        result.Data.reset();
+        return std::move(result);
+    };
     if (!result.Succeeded()) {
         return result;
     }
     IslandsLoadResult islands = LoadIslands(folder, *result.Data);
     if (!islands.Succeeded()) {
-        result.Errors = std::move(islands.Errors);
-        result.Data.reset();
-        return result;
+        return refuse(std::move(islands.Errors));
     }
     result.Data->SetIslands(std::move(islands.Islands));
+    // Missions name the islands' tiles and buildings, so they are read against the islands just kept.
+    MissionsLoadResult missions = LoadMissions(folder, *result.Data);
+    if (!missions.Succeeded()) {
+        return refuse(std::move(missions.Errors));
+    }
+    result.Data->SetMissions(std::move(missions.Missions));
     return result;
 }
 

@@ -68,8 +68,9 @@ struct DesignDataLoadResult {
 // Reads the design data files of folder. Each error is also logged; loading goes on after an
 // error so that one run reports all of them.
 [[nodiscard]] DesignDataLoadResult LoadDesignData(const std::filesystem::path& folder);
-// The design data and then the islands (see island_loader.h): what a game needs. A broken island fails
-// the whole load, so that the game never starts on half a world.
+// The design data, then the islands (see island_loader.h), then the missions (see mission_loader.h): what
+// a game needs. A broken island or mission fails the whole load, so that the game never starts on half a
+// world or on a mission list that could stall.
 [[nodiscard]] DesignDataLoadResult LoadGameContent(const std::filesystem::path& folder);
 
 } // namespace content

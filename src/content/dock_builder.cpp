@@ -64,6 +64,7 @@ BuiltDock BuildDock(engine::GameObject& parent, int islandIndex, const DockDesig
     AddModelPart(dock, "Jetty", Models::Dock());
     AddDeckFloor(dock);
     auto& controller = dock.AddComponent<game::DockController>();
+    controller.dockKey = design.Key;
     controller.SpawnPoint = Child(dock, "Landing", {0.0f, 0.0f, LandingAlong}).SelfRef();
     game::StopPoint& point = BuildStopPoint(dock, game::StopPointType::InvokeEvent, {0.0f, 0.0f, StopPointAlong});
     const engine::Ref<game::DockController> ref = controller.SelfRef<game::DockController>();

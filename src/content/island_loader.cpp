@@ -435,11 +435,20 @@ private:
     }
 
     void LoadDocks() {
-        file.ForEach("Docks", "dock", "Key", [&](EntryReader& reader, std::size_t) {
+        file.ForEach("Docks", "dock", "Key", [&](EntryReader& reader, std::size_t index) {
             DockDesign dock;
             const std::optional<std::string> key = reader.UniqueName(
                 "Key", "dock of this island", [&](const std::string& k) { return island.FindDock(k) != nullptr; });
             ReadPlacement(reader, dock.Placement);
+            // The world looks docks up among its buildings, for the missions that point at them.
+            if (key) {
+                const auto [owner, added] = world.buildingKeys.try_emplace(
+                    *key, KeyOwner{file.Name() + ": dock #" + std::to_string(index + 1), dock.Placement.tile});
+                if (!added && island.FindDock(*key) == nullptr) {
+                    reader.Fail("Key", "also the key of " + owner->second.label + " on tile " +
+                                           PlaceText(owner->second.tile));
+                }
+            }
             if (key && !reader.HasFailed()) {
                 dock.Key = *key;
                 island.Docks.push_back(std::move(dock));

@@ -321,6 +321,8 @@ TEST_F(HeadlessGame, TheBotCallsAGameThatCannotGoOnSoftLocked) {
         harvestables.replace(at, reward.size(), "\"rewardItem\": \"Coin\"");
     }
     test_support::WriteFile(content / "harvestables.json", harvestables);
+    // Without missions: their check would refuse this content at start, before the bot ever ran.
+    std::filesystem::remove(content / "missions.json");
 
     const RunResult run = RunGame("--headless --bot", data / "save", "ISLEWRIGHT_CONTENT_DIR=" + content.string());
     EXPECT_EQ(run.status, 3) << run.output << run.errors;

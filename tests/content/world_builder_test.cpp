@@ -27,6 +27,7 @@
 #include "game/world/building_records.h"
 #include "game/world/tile_records.h"
 #include "game/interaction/stop_point.h"
+#include "game/missions/get_on_the_boat_mission.h"
 #include "game/world/island_controller.h"
 #include "game/world/world_controller.h"
 #include "support/scoped_preference_store.h"
@@ -164,6 +165,25 @@ TEST_F(SavedWorld, ATileFinishedByDeliveriesBecomesFloorRebuildingOnlyWhereItLie
     runtime.Step(Frame);
     EXPECT_TRUE(Tile(FirstTile).IsCompleted());
     EXPECT_EQ(FloorMap(), walkedBefore);
+}
+
+TEST_F(SavedWorld, EachDockIsFoundByItsKeySoTheBoatMissionPointsAtTheJettysStopPoint) {
+    Start({});
+    for (const std::string key : {"FirstDock", "SecondDock"}) {
+        const auto* dock = dynamic_cast<game::DockController*>(World().Building(key));
+        ASSERT_NE(dock, nullptr) << key << " is registered under its key";
+        EXPECT_EQ(dock->GetGameObject().Name(), "Dock " + key);
+    }
+    EXPECT_EQ(World().FindBuilding("FirstDock"), nullptr) << "a dock is no building to construct";
+
+    game::GetOnTheBoatMission mission;
+    mission.dockKey = "FirstDock";
+    mission.BeginMission();
+    const auto& dock = dynamic_cast<game::DockController&>(*World().Building("FirstDock"));
+    const auto* point = dock.GetGameObject().GetComponentInChildren<game::StopPoint>(true);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(mission.GetFocusObject(), &point->GetTransform());
+    mission.EndMission();
 }
 
 // Every tile of every island built, every building site out and the barriers paid for (or not).

@@ -17,6 +17,7 @@ public:
           buildingKey(std::move(buildingKey)) {}
 
     [[nodiscard]] bool IsLock() const override { return !IBuildingLookup::CurrentHasCompleted(buildingKey); }
+    [[nodiscard]] const std::string& BuildingKey() const { return buildingKey; }
 
 private:
     std::string buildingKey;
