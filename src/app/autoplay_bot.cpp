@@ -44,6 +44,8 @@ constexpr float ItemFloorReach = 1.0f;
 // A stop point's volume reaches 1.1 out from its middle: standing this near is inside it.
 constexpr float StopPointFloorReach = 0.8f;
 constexpr double ReplanSeconds = 0.5;
+// A mission's arrow floats over its site or tile: the delivery spot within this of it is the one meant.
+constexpr float MissionSpotReach = 4.0f;
 // Walking without getting this far for this long is walking on the spot.
 constexpr float StuckDistance = 0.05f;
 constexpr double StuckSeconds = 0.5;
@@ -257,6 +259,18 @@ BotGoal ChooseBotGoal(const BotView& view, const BotMemory& memory) {
         if (memory.deliveringTo && SamePlace(spot.position, *memory.deliveringTo) && HoldsAnyOf(view, spot) &&
             !memory.Unreachable(spot.position)) {
             return DeliverTo(spot);
+        }
+    }
+    // The spot the mission's arrow points at comes before the others.
+    if (view.mission.task == BotView::Mission::Task::Build && view.mission.target) {
+        const BotView::DeliverySpot* aimed = Nearest(view.deliverySpots, *view.mission.target, MissionSpotReach,
+                                                     [&](const BotView::DeliverySpot& spot) {
+                                                         return !memory.Unreachable(spot.position);
+                                                     });
+        if (aimed != nullptr) {
+            if (std::optional<BotGoal> goal = WorkFor(view, memory, *aimed)) {
+                return *goal;
+            }
         }
     }
     for (const BotView::DeliverySpot& spot : view.deliverySpots) {

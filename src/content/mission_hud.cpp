@@ -1,5 +1,7 @@
 #include "content/mission_hud.h"
 
+#include <string>
+
 #include <memory>
 #include <utility>
 
@@ -18,15 +20,18 @@ namespace {
 
 // As the HUD's: the band a phone's status bar and notch take at the top, in reference units.
 constexpr float SafeAreaTop = 72.0f;
-// With the joystick's canvas (0), made after it so it lies over it; under the HUD's (1), whose
-// island banner then shows over the mission panel for its moment, and under the windows' (2).
-constexpr int SortingOrder = 0;
+// The mission panel shares the joystick's order (0), made after it so it lies over it; under the
+// HUD's (1), whose island banner then shows over the mission panel for its moment, and under the
+// windows' (2). A completed mission's panel and the hand pointing at it come over everything, a
+// window that stayed open included, so that going on is always in reach.
+constexpr int PanelOrder = 0;
+constexpr int CompletedOrder = 3;
 
-engine::GameObject& BuildMissionCanvas(engine::Scene& scene) {
-    engine::GameObject& overlay = scene.CreateGameObject("Mission Canvas");
+engine::GameObject& BuildMissionCanvas(engine::Scene& scene, const std::string& name, int order) {
+    engine::GameObject& overlay = scene.CreateGameObject(name);
     overlay.AddComponent<engine::RectTransform>();
     auto& canvas = overlay.AddComponent<engine::Canvas>();
-    canvas.SetSortingOrder(SortingOrder);
+    canvas.SetSortingOrder(order);
     // As the HUD's: the portrait layout stays whole in a landscape window.
     engine::CanvasScaler scaler;
     scaler.screenMatchMode = engine::ScreenMatchMode::Expand;
@@ -47,7 +52,7 @@ game::MissionController* BuildMissionHud(engine::Scene& scene, game::MissionList
     if (missions.Missions.empty()) {
         return nullptr;
     }
-    engine::GameObject& canvas = BuildMissionCanvas(scene);
+    engine::GameObject& canvas = BuildMissionCanvas(scene, "Mission Canvas", PanelOrder);
     engine::GameObject& safeArea =
         AddElement(canvas, "Mission Safe Area", {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -SafeAreaTop}, {0.5f, 0.0f}})
             .GetGameObject();
@@ -56,8 +61,9 @@ game::MissionController* BuildMissionHud(engine::Scene& scene, game::MissionList
     services.missionPanelCanvasGroup = missionGroup.AddComponent<engine::CanvasGroup>().SelfRef<engine::CanvasGroup>();
     game::MissionDisplay& display = BuildMissionPanel(missionGroup);
     Quillon::UI::UIPanel& endGame = BuildEndGamePanel(safeArea);
-    game::MissionCompletedDisplay& completed = BuildMissionCompletedPanel(canvas);
-    BuildTutorialHand(canvas);
+    engine::GameObject& completedCanvas = BuildMissionCanvas(scene, "Mission Completed Canvas", CompletedOrder);
+    game::MissionCompletedDisplay& completed = BuildMissionCompletedPanel(completedCanvas);
+    BuildTutorialHand(completedCanvas);
     BuildMissionArrow(scene);
 
     engine::GameObject& object = scene.CreateGameObject("Missions");

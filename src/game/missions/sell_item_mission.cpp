@@ -13,10 +13,24 @@ void SellItemMission::BeginMission() {
         return;
     }
     MissionTargets::ShowArrow(MissionTargets::Point(building->Points(), 0), 0.0f);
-    const auto* market = building->GetGameObject().GetComponent<MarketBuilding>();
-    if (ItemReceiver* receiver = market != nullptr ? market->ItemReceiver() : nullptr) {
-        counter.Listen(*receiver, FlightCounter::Moment::ReceiveEnd);
+    StopListening();
+    if (auto* found = building->GetGameObject().GetComponent<MarketBuilding>()) {
+        market = found->SelfRef<MarketBuilding>();
+        saleListener = found->OnSaleEvent().AddListener([this](const ItemType& /*sold*/, int count) { counter.Add(count); });
     }
+}
+
+void SellItemMission::EndMission() {
+    StopListening();
+    BuildingFlightCountMission::EndMission();
+}
+
+void SellItemMission::StopListening() {
+    if (MarketBuilding* listened = market.Get()) {
+        listened->OnSaleEvent().RemoveListener(saleListener);
+    }
+    market.Reset();
+    saleListener = 0;
 }
 
 void SellItemMission::AddTargetNeeds(MissionNeeds& needs) const {
