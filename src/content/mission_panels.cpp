@@ -18,18 +18,21 @@ using engine::Vector2;
 
 // The item bar's band at the top of the safe area and a gap under it.
 constexpr float BelowItemBar = 16.0f + 98.0f + 22.0f;
-constexpr Vector2 CardSize{860.0f, 230.0f};
+// Tall enough for a description of four lines between the header and the bar.
+constexpr Vector2 CardSize{860.0f, 350.0f};
 constexpr float Inset = 30.0f;
 constexpr float IconBackSize = 160.0f;
 constexpr float IconSize = 112.0f;
 // The texts stand right of the icon.
 constexpr float TextLeft = Inset + IconBackSize + 28.0f;
-constexpr float BarTop = 158.0f;
+constexpr float DescriptionTop = 76.0f;
+constexpr float DescriptionHeight = 200.0f;
+constexpr float BarTop = 286.0f;
 constexpr float BarHeight = 44.0f;
 constexpr float ProgressTextWidth = 150.0f;
 
 constexpr int HeaderFont = 44;
-constexpr int DescriptionFont = 44;
+constexpr int DescriptionFont = 40;
 constexpr int ProgressFont = 42;
 constexpr int CompletedFont = 60;
 constexpr int ThanksFont = 60;
@@ -92,8 +95,9 @@ game::MissionDisplay& BuildMissionPanel(engine::GameObject& area) {
                                      {{0.5f, 0.5f}, {0.5f, 0.5f}, {IconSize, IconSize}}, "", engine::Color::White());
     engine::Text& header = AddLabel(card, "Mission Header", CardLine(TextLeft, 20.0f, 58.0f),
                                     {HeaderFont, Style::Gold, engine::TextAnchor::MiddleLeft});
-    engine::Text& description = AddLabel(card, "Mission Description", CardLine(TextLeft, 80.0f, 64.0f),
-                                         {DescriptionFont, engine::Color::White(), engine::TextAnchor::MiddleLeft});
+    engine::Text& description =
+        AddLabel(card, "Mission Description", CardLine(TextLeft, DescriptionTop, DescriptionHeight),
+                 {DescriptionFont, engine::Color::White(), engine::TextAnchor::UpperLeft});
     engine::Image& track =
         AddPicture(card, "Mission Progress Track", CardLine(TextLeft, BarTop, BarHeight, Inset + ProgressTextWidth),
                    "progress bar", TrackColor);

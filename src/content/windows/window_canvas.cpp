@@ -26,9 +26,10 @@ using Style = WindowStyle;
 using Quillon::UI::UIPanel;
 
 // In canvas units. The column starts below the HUD's island banner, which stands with its middle at
-// this share of the screen's height and is 150 high, so that the banner never runs under the buttons.
+// this share of the screen's height and is 150 high, so that the banner never runs under the buttons,
+// and below the mission panel (which ends about 560 units from the top).
 constexpr float BannerHeight = 0.8f;
-constexpr float BelowBanner = 75.0f + 30.0f;
+constexpr float BelowBanner = 226.0f;
 constexpr float HudButtonSize = 150.0f;
 constexpr float HudButtonSpacing = 24.0f;
 constexpr float EdgeMargin = 24.0f;
