@@ -44,6 +44,7 @@ constexpr float ItemFloorReach = 1.0f;
 // A stop point's volume reaches 1.1 out from its middle: standing this near is inside it.
 constexpr float StopPointFloorReach = 0.8f;
 constexpr double ReplanSeconds = 0.5;
+constexpr double RetrySeconds = 10.0;
 // A mission's arrow floats over its site or tile: the delivery spot within this of it is the one meant.
 constexpr float MissionSpotReach = 4.0f;
 // Walking without getting this far for this long is walking on the spot.
@@ -406,8 +407,12 @@ void AutoplayBot::NoteProgress(double now) {
     if (progressed) {
         lastProgressAt = now;
     }
-    if (view.completed != lastCompleted || view.island != lastIsland) {
+    // The floor grows a moment after what opens it, so what was out of reach is tried again now and
+    // then too.
+    if (view.completed != lastCompleted || view.island != lastIsland || now - unreachableSince >= RetrySeconds) {
         memory.unreachable.clear();
+        spotsCheckedAt = {};
+        unreachableSince = now;
     }
     lastBagCount = view.bagCount;
     lastWanted = wanted;

@@ -137,6 +137,8 @@ private:
         std::size_t spots = 0;
     };
     SpotsCheck spotsCheckedAt;
+    // When the goals out of reach were last forgotten.
+    double unreachableSince = 0.0;
     std::optional<engine::Vector3> pathTarget;
     double pathPlannedAt = -1.0;
     BotMemory memory;

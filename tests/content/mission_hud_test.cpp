@@ -57,6 +57,7 @@ protected:
         build->MissionDescription = "Build the town hall";
         build->MissionIcon = "planks";
         build->BuildingKey = "FirstTownHall";
+        design->Missions().Missions.clear();
         design->Missions().Missions.push_back(std::move(gather));
         design->Missions().Missions.push_back(std::move(build));
         content::RegisterGameScenes(runtime.Scenes(), *design);

@@ -39,6 +39,8 @@ protected:
         creativeSetting.emplace("ISLEWRIGHT_CREATIVE", creative ? std::optional<std::string>("1") : std::nullopt);
         design = content::LoadGameContent(content::DefaultContentFolder()).Data;
         ASSERT_NE(design, nullptr);
+        // Without the missions, whose panels would come and go over the windows under test.
+        design->Missions().Missions.clear();
         content::RegisterGameScenes(runtime.Scenes(), *design);
         ASSERT_TRUE(runtime.Scenes().LoadScene(content::GameSceneName));
         runtime.Service<engine::CanvasRegistry>().SetScreenSize(Screen);

@@ -203,8 +203,7 @@ TEST_F(MissionControllerTest, ARestartResumesTheSameMissionWithItsProgress) {
     ASSERT_TRUE(Continue());
     ASSERT_TRUE(StepUntilRunning());
     ASSERT_EQ(controller->CurrentMissionInfo(), &sale);
-    world->FindBuilding("Market")->GetGameObject().GetComponent<game::ItemReceiver>()->OnReceiveEnd(nullptr, wood, 2,
-                                                                                                     nullptr);
+    world->FindBuilding("Market")->GetGameObject().GetComponent<game::MarketBuilding>()->OnWindowSale(wood, 2, 0);
     Step();
     ASSERT_EQ(Saved().CompletedCount, 2);
 
@@ -215,8 +214,7 @@ TEST_F(MissionControllerTest, ARestartResumesTheSameMissionWithItsProgress) {
     EXPECT_EQ(Text(display->headerText), "Mission 2");
     EXPECT_EQ(Text(display->proggressText), "2/5");
     ASSERT_TRUE(StepUntilRunning());
-    world->FindBuilding("Market")->GetGameObject().GetComponent<game::ItemReceiver>()->OnReceiveEnd(nullptr, wood, 1,
-                                                                                                     nullptr);
+    world->FindBuilding("Market")->GetGameObject().GetComponent<game::MarketBuilding>()->OnWindowSale(wood, 1, 0);
     Step();
     EXPECT_EQ(Saved().CompletedCount, 3) << "counting goes on from the saved progress";
 }

@@ -151,26 +151,28 @@ TEST_F(MissionKindsTest, AFactoryOutputMissionCountsOnlyTheOutputItemReachingThe
     EXPECT_TRUE(controller->IsCompleted()) << "matched by name";
 }
 
-TEST_F(MissionKindsTest, ASellingMissionCountsEveryUnitThatLandsAtTheMarketWhateverItsKind) {
+TEST_F(MissionKindsTest, ASellingMissionCountsEveryUnitTheMarketTakesInWhateverItsKind) {
     auto& mission = AddMission<game::SellItemMission>(4);
     mission.BuildingKey = "Market";
     mission.TakeItemType = &wood;
     game::ItemReceiver* receiver = nullptr;
+    game::MarketBuilding* market = nullptr;
     Launch({}, [&] {
-        engine::GameObject& market = AddBuilding("Market", Vector3(0.0f, 0.0f, 12.0f)).GetGameObject();
-        receiver = &market.AddComponent<game::ItemReceiver>();
-        market.AddComponent<game::MarketBuilding>().itemReceiver = receiver->SelfRef<game::ItemReceiver>();
+        engine::GameObject& building = AddBuilding("Market", Vector3(0.0f, 0.0f, 12.0f)).GetGameObject();
+        receiver = &building.AddComponent<game::ItemReceiver>();
+        market = &building.AddComponent<game::MarketBuilding>();
+        market->itemReceiver = receiver->SelfRef<game::ItemReceiver>();
     });
     Run();
     ExpectNear(ArrowPosition(), PointOf("Market", 0));
 
-    receiver->OnReceiveStart(nullptr, wood, 3, nullptr);
-    Step();
-    EXPECT_EQ(Saved().CompletedCount, 0) << "counted on landing";
     receiver->OnReceiveEnd(nullptr, wood, 3, nullptr);
     Step();
+    EXPECT_EQ(Saved().CompletedCount, 0) << "a flight that nobody is paid for is no sale";
+    market->OnWindowSale(wood, 3, 1);
+    Step();
     EXPECT_EQ(Saved().CompletedCount, 3);
-    receiver->OnReceiveEnd(nullptr, plank, 1, nullptr);
+    market->OnWindowSale(plank, 1, 3);
     Step();
     EXPECT_TRUE(controller->IsCompleted()) << "another kind counts too";
     EXPECT_FALSE(ArrowShown());
