@@ -11,7 +11,6 @@
 // Both also start from a save that has every tile and building of the default islands completed ("end
 // save"), the largest world the content makes; the windowed game does so with the font atlas cache.
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -19,108 +18,25 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/start_folder.h"
+
 #include "app/font_atlas_cache.h"
 #include "app/game_startup.h"
 #include "app/windowed_game.h"
-#include "content/content_folder.h"
 #include "content/design_data_loader.h"
 #include "content/loader_scene.h"
-#include "content/island_loader.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "engine/platform/preference_store.h"
-#include "game/data/game_data_controller.h"
-#include "game/data/game_data_json.h"
 
 namespace {
+
+using bench_support::StartFolder;
 
 constexpr std::string_view FirstFrameLine = "first frame shown ";
 constexpr std::string_view GameSceneLine = "game scene shown ";
 // Enough fixed frames for the loading screen to open, wait its second and bring the game scene in.
 constexpr int FramesIntoTheGame = 90;
-
-// The record of a player who has finished the default islands: every tile that is not there from the
-// start and every building completed, standing on the last island.
-std::optional<game::GameData> EndOfContentRecord() {
-    const std::filesystem::path folder = content::DefaultContentFolder();
-    const std::unique_ptr<content::DesignData> design = content::LoadDesignData(folder).Data;
-    if (!design) {
-        return std::nullopt;
-    }
-    const content::IslandsLoadResult islands = content::LoadIslands(folder, *design);
-    if (!islands.Succeeded()) {
-        return std::nullopt;
-    }
-    game::GameData record;
-    game::WorldData& world = record.WorldData;
-    for (const content::IslandDesign& island : islands.Islands) {
-        for (const content::TileDesign& tile : island.Tiles) {
-            if (!tile.Fixed) {
-                world.CompletedTileList.push_back(tile.Key);
-            }
-        }
-        for (const content::BuildingDesign& building : island.Buildings) {
-            world.CompletedBuildingList.push_back(building.Key);
-        }
-    }
-    world.CurrentIslandIndex = islands.Islands.back().Index;
-    return record;
-}
-
-// A data folder of the benchmark's own, never the player's, with the save it asks for. Logs stay off
-// stderr meanwhile, as every start writes a few lines.
-class StartFolder {
-public:
-    StartFolder(const std::string& name, bool endSave)
-        : path(std::filesystem::temp_directory_path() / name), wantsEndSave(endSave) {
-        engine::Log::SetStderrEnabled(false);
-        std::filesystem::create_directories(path);
-        ::setenv("ISLEWRIGHT_DATA_DIR", path.c_str(), 1);
-        if (endSave) {
-            record = EndOfContentRecord();
-        }
-    }
-    ~StartFolder() {
-        engine::PreferenceStore::SetSharedForTesting(nullptr);
-        std::filesystem::remove_all(path);
-        engine::Log::SetStderrEnabled(true);
-    }
-    StartFolder(const StartFolder&) = delete;
-    StartFolder& operator=(const StartFolder&) = delete;
-
-    // False when an end save was asked for and the default islands did not load.
-    [[nodiscard]] bool Ready() const { return !wantsEndSave || record; }
-
-    // Puts the save on disk where the game keeps it, as its own save does (or leaves none), then closes
-    // the game's store, so that the next start reads the file as a new process would. Every start so
-    // finds the same save, whatever the last one wrote back.
-    void WriteSave() const {
-        engine::PreferenceStore::SetSharedForTesting(nullptr);
-        engine::PreferenceStore& store = engine::PreferenceStore::Shared();
-        store.DeleteAll();
-        if (record) {
-            store.SetString(game::GameDataController::DefaultDataName, game::ToJson(*record));
-        }
-        store.Save();
-        engine::PreferenceStore::SetSharedForTesting(nullptr);
-    }
-
-    void CountCompletions(benchmark::State& state) const {
-        if (record) {
-            state.counters["completed tiles"] = static_cast<double>(record->WorldData.CompletedTileList.size());
-            state.counters["completed buildings"] =
-                static_cast<double>(record->WorldData.CompletedBuildingList.size());
-        }
-    }
-
-    [[nodiscard]] const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-    bool wantsEndSave;
-    std::optional<game::GameData> record;
-};
 
 void BM_StartToFirstFrame(benchmark::State& state) {
     const bool cached = state.range(0) != 0;

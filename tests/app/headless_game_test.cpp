@@ -241,7 +241,7 @@ TEST_F(HeadlessGame, TheBotHarvestsDeliversAndTheRecordHoldsWhatTheLastLineShows
         last = nlohmann::json::parse(line);
         ++seconds;
         EXPECT_EQ(last["t"], seconds);
-        EXPECT_TRUE(last["mission"].is_null());
+        EXPECT_TRUE(last["mission"].is_number()) << "a mission runs from the start";
         mostWood = std::max(mostWood, last["bag"].value("Wood", 0));
         mostStone = std::max(mostStone, last["bag"].value("Stone", 0));
     }
@@ -292,22 +292,27 @@ std::filesystem::path QuickContent(const std::filesystem::path& folder) {
     return content;
 }
 
-// A quick copy of the islands played to the end: the first island's tiles and buildings, the boat,
-// the second island's, and every upgrade bought once with what factories, the generator and the
-// markets give.
-TEST_F(HeadlessGame, TheBotWithoutAFrameCountPlaysUntilNothingIsLeftToDo) {
-    const RunResult run =
-        RunGame("--headless --bot --json", data / "save", "ISLEWRIGHT_CONTENT_DIR=" + QuickContent(data.Path()).string());
+// A quick copy of the game played to its end: every mission in turn, over both islands, to the
+// end-game panel, one line said for each mission done.
+TEST_F(HeadlessGame, TheBotWithoutAFrameCountPlaysEveryMissionToTheEnd) {
+    const std::filesystem::path content = QuickContent(data.Path());
+    const RunResult run = RunGame("--headless --bot --json", data / "save", "ISLEWRIGHT_CONTENT_DIR=" + content.string());
     EXPECT_EQ(run.status, 0) << run.output << run.errors;
-    EXPECT_NE(run.output.find("bot: finished: nothing is wanted any more"), std::string::npos) << run.output;
-    const nlohmann::json end = LastStatus(run);
-    EXPECT_EQ(end["island"], 1) << "the boat was taken\n" << run.output;
-    const nlohmann::json upgrades = nlohmann::json::parse(test_support::ReadFile(
-        std::filesystem::path(ISLEWRIGHT_CONTENT_DIR) / "upgrades.json"))["UpgradeableValues"];
-    for (const nlohmann::json& value : upgrades) {
-        const std::string name = value["ValueName"];
-        EXPECT_GE(end["upgrades"].value(name, 0), 1) << name << " was bought\n" << end.dump();
+    EXPECT_NE(run.output.find("bot: finished: the game is over after"), std::string::npos) << run.output;
+    EXPECT_EQ(LastStatus(run)["island"], 1) << "the boat was taken\n" << run.output;
+    const std::size_t missions =
+        nlohmann::json::parse(test_support::ReadFile(content / "missions.json"))["Missions"].size();
+    for (std::size_t k = 1; k <= missions; ++k) {
+        EXPECT_NE(run.output.find("bot: mission " + std::to_string(k) + " ("), std::string::npos) << k << "\n" << run.output;
     }
+}
+
+// The default game, as a newcomer gets it: from a fresh folder through every mission to the end, so
+// that a soft-lock or a crash anywhere in the content fails the build.
+TEST_F(HeadlessGame, TheBotFinishesTheDefaultGameFromAFreshFolder) {
+    const RunResult run = RunGame("--headless --bot", data / "save");
+    EXPECT_EQ(run.status, 0) << run.output << run.errors;
+    EXPECT_NE(run.output.find("bot: finished: the game is over after"), std::string::npos) << run.output;
 }
 
 // Trees and rocks that drop what no tile or building wants: the bot waits its two minutes and says so.
