@@ -237,7 +237,11 @@ TEST_F(HeadlessGame, TheBotHarvestsDeliversAndTheRecordHoldsWhatTheLastLineShows
     int mostWood = 0;
     int mostStone = 0;
     int seconds = 0;
-    while (std::getline(lines, line) && line.starts_with("{")) {
+    while (std::getline(lines, line)) {
+        // The bot's own lines (a mission done) come between the status lines.
+        if (!line.starts_with("{")) {
+            continue;
+        }
         last = nlohmann::json::parse(line);
         ++seconds;
         EXPECT_EQ(last["t"], seconds);
