@@ -36,6 +36,7 @@ constexpr float StopPointDistance = FootprintHalf + StopPointRadius;
 constexpr engine::Vector3 BarrierFootprint{3.2f, 1.2f, 0.8f};
 constexpr float BarrierStopPointDistance = 0.5f * BarrierFootprint.z + StopPointRadius;
 constexpr float CounterHeight = 3.0f;
+constexpr float GuidanceHeight = 2.2f;
 constexpr float LandingHeight = 1.0f;
 // The finished building swells this much once, when it is just done.
 constexpr float FinishPulse = 1.15f;
@@ -87,9 +88,9 @@ engine::Template SiteTemplate(const BuildingDesign& design) {
                                      .SelfRef();
                 engine::GameObject& meshes = scene.CreateGameObject("Meshes", &at);
                 site.meshes = meshes.SelfRef();
-                // Guidance points over the site, above its counters.
+                // Guidance points over the site, between its scaffold and its counters.
                 engine::GameObject& top = scene.CreateGameObject("Guidance Point", &at);
-                top.GetTransform().SetLocalPosition({0.0f, CounterHeight + 1.0f, 0.0f});
+                top.GetTransform().SetLocalPosition({0.0f, GuidanceHeight, 0.0f});
                 site.points.push_back(top.SelfRef());
                 BuildSiteMeshes(meshes, parts, design);
                 // The finished building swells once as it takes the site's place.
