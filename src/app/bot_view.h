@@ -13,6 +13,17 @@ class SceneManager;
 
 namespace app {
 
+// A button of an open window, by what it is for (an upgrade's or an item's name), where it is on the
+// screen. Declared outside BotView, so that it is complete where BotView holds an optional one.
+struct BotButton {
+    std::string forName;
+    engine::Vector2 screen{0.0f};
+    // Whether it shows inside its scroll view, and that view's middle and height on the screen.
+    bool visible = true;
+    engine::Vector2 viewCentre{0.0f};
+    float viewHeight = 0.0f;
+};
+
 // What the autoplay bot knows of the game in one frame: what a player reads off the screen. Positions
 // of the things standing and lying about on the island the player is on, the HUD's counts, the
 // counters over the places that want items, the docks, and the map of boat routes. It holds no
@@ -82,16 +93,7 @@ struct BotView {
         int done = 0;
         int goal = 0;
     };
-    // A button of an open window, by what it is for (an upgrade's or an item's name), where it is on
-    // the screen.
-    struct Button {
-        std::string forName;
-        engine::Vector2 screen{0.0f};
-        // Whether it shows inside its scroll view, and that view's middle and height on the screen.
-        bool visible = true;
-        engine::Vector2 viewCentre{0.0f};
-        float viewHeight = 0.0f;
-    };
+    using Button = BotButton;
 
     bool hasPlayer = false;
     engine::Vector3 player{0.0f};
